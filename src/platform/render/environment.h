@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace zel {
+
+/// Light, sky and air. The defaults are those of a clear day.
+struct Lighting {
+    /// The name of an item of `content/lights/`, or a map of the fields below, which may have `extends`.
+    static Lighting fromContent(const Data& data);
+    static Lighting named(std::string_view name);
+
+    Color sun{1.0f, 0.9f, 0.72f};
+    float sunStrength = 1;
+    float sunHeading = 125;  ///< Where the sun stands, seen from the level.
+    float sunElevation = 38;
+    Color skyLight{0.62f, 0.68f, 0.78f};  ///< On faces that look up.
+    Color bounce{0.42f, 0.39f, 0.34f};    ///< On faces that look down.
+    float lampStrength = 0.3f;
+
+    Color zenith{0.36f, 0.55f, 0.80f};
+    Color horizon{0.86f, 0.80f, 0.71f};
+    float clouds = 0.5f;  ///< 0..1.
+    float stars = 0;      ///< 0..1.
+
+    Color fog{0.76f, 0.76f, 0.75f};
+    float haze = 0.009f;   ///< Per metre. It pales what is far away without ever hiding it.
+    float fogDensity = 0;  ///< Per metre, and the game's to change. At 0.05 the view ends at about 50 m.
+
+    /// No sky and no shadow map: the sun is only a fill light that tells faces apart, and movers get round shadows.
+    bool indoors = false;
+
+    Vec3 towardsSun() const;
+};
+
+/// The scene's lighting. Of several, the one enabled last counts.
+class Environment final : public Component {
+public:
+    static void describe(Type<Environment>& type);
+
+    Lighting light;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+namespace render {
+
+/// What is in force, with the game's changes to fog and sky.
+Lighting lighting();
+
+}  // namespace render
+}  // namespace zel

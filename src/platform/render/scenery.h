@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render.h"
+
+namespace zel {
+
+struct SceneryChunks;
+
+/// Geometry that never moves, in world space. It is cut into chunks that are culled one by one, its sun shadow is drawn
+/// once, and the mesh's lamps light whatever comes near. Code fills it; a scene may have several.
+class Scenery : public Renderer {
+public:
+    static void describe(Type<Scenery>& type);
+
+    bool castsShadow = true;
+    float drawDistance = 0;   ///< Chunks further off are left out, which suits tufts and pebbles; 0 for no limit.
+    bool isBackdrop = false;  ///< Far beyond the bounds: it has no part in shadows or in the overview's frame.
+
+    void setMesh(const Mesh& mesh);
+    Extent extent() const override;
+    /// Null until there is a mesh.
+    const std::shared_ptr<const SceneryChunks>& chunks() const { return cut; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::shared_ptr<const SceneryChunks> cut;
+};
+
+/// A picture laid over the world from above. Row 0 is at `low.y`, which is a world z; beyond its edges they continue.
+struct ColorMap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba8> pixels;
+    Vec2 low{0};
+    Vec2 high{1};
+};
+
+/// Scenery whose vertex colours are multiplied by a colour map. Share vertices and normals to make it roll smoothly.
+class Ground final : public Scenery {
+public:
+    static void describe(Type<Ground>& type);
+
+    Ground() { castsShadow = false; }
+
+    void setColorMap(ColorMap map) { picture = std::make_shared<const ColorMap>(std::move(map)); }
+    const std::shared_ptr<const ColorMap>& colorMap() const { return picture; }
+
+private:
+    std::shared_ptr<const ColorMap> picture;
+};
+
+}  // namespace zel
