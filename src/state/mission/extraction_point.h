@@ -1,0 +1,23 @@
+#pragma once
+
+#include "state/mission/mission_tally.h"
+
+namespace zel {
+
+/// The zone that ends a mission in success when the player walks in.
+class ExtractionPointScript final : public Component {
+public:
+    static void describe(Type<ExtractionPointScript>& type);
+
+    /// A rule sets this itself when its objective counts as the extraction.
+    static inline bool& isExtracted = tally.isExtracted;
+
+    Ref<Object> xMark;
+
+    void enableExtraction(bool set);
+
+private:
+    void onTriggerEnter(const Collider& other) override;
+};
+
+}  // namespace zel
