@@ -77,14 +77,22 @@ public:
     void pose(std::vector<Mat4>& matrices) const;
 
 private:
+    struct Cache {
+        std::string model;
+        std::string skin;
+        Palette palette;
+        const PaintedModel* painted = nullptr;
+    };
+
     void onBuild(SceneBuilder& builder) override;
     void onEnable() override;
     void onDisable() override;
+    void findBones() const;
 
     std::string skinName;
     std::map<std::string, float, std::less<>> values;
     std::vector<std::string> keywordList;
-    mutable const PaintedModel* cachedModel = nullptr;
+    mutable Cache cache;
     mutable std::vector<Ref<Object>> boneNodes;
 };
 

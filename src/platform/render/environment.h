@@ -20,8 +20,9 @@ struct Lighting {
 
     Color zenith{0.36f, 0.55f, 0.80f};
     Color horizon{0.86f, 0.80f, 0.71f};
-    float clouds = 0.5f;  ///< 0..1.
-    float stars = 0;      ///< 0..1.
+    float clouds = 0.5f;   ///< 0..1.
+    float stars = 0;       ///< 0..1.
+    bool showsSky = true;  ///< Otherwise the fog's colour lies behind everything.
 
     Color fog{0.76f, 0.76f, 0.75f};
     float haze = 0.009f;   ///< Per metre. It pales what is far away without ever hiding it.

@@ -11,6 +11,9 @@ namespace zel {
 struct Paint {
     Color color;
     bool glows = false;  ///< Shown as it is, whatever the light.
+
+    /// As a palette would write it.
+    std::string toText() const;
 };
 
 /// Names for paints, as docs/content/models.md describes them.
@@ -30,6 +33,7 @@ public:
     Paint require(std::string_view paint, const Data& usedAt) const;
 
     std::string toText() const;
+    bool operator==(const Palette&) const = default;
 
 private:
     std::optional<Paint> resolve(std::string_view paint, int depth) const;
