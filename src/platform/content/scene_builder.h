@@ -31,8 +31,6 @@ public:
     void setCellLocator(CellLocator locator) { locateCell = std::move(locator); }
 
 private:
-    using Arguments = std::map<std::string, Data, std::less<>>;
-
     /// The ids of a scene, or of one instance of a prefab.
     struct Scope {
         Scope* outer = nullptr;
@@ -47,11 +45,11 @@ private:
         Scope* scope;
     };
 
-    void applyScene(const Data& definition, const Arguments& arguments);
     Object& buildIn(Scope& scope, const Data& definition, Object* parent);
-    void applyDefinition(Object& object, const Data& definition, const Arguments& arguments, Scope& scope);
+    void applyDefinition(Object& object, const Data& definition, Scope& scope);
     void applyKey(Object& object, const std::string& key, const Data& value, Scope& scope);
     void applyComponent(Object& object, const std::string& key, const Data& fields, Scope& scope);
+    void applyField(Component& component, const std::string& name, const Data& value, Scope& scope);
     void applyOverrides(Object* owner, const Data& overrides, Scope& scope);
     void declareId(Scope& scope, const std::string& id, Object& object, const Data& definedAt);
 
@@ -67,7 +65,7 @@ private:
     std::map<const Object*, Scope*> instanceScopes;
     std::map<std::pair<const Object*, std::string>, Component*> componentsByKey;
     std::vector<PendingReference> references;
-    std::vector<std::string> inheritanceTrail;
+    int depth = 0;
     CellLocator locateCell;
 };
 

@@ -1,0 +1,44 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace zel::log {
+namespace {
+
+constexpr std::size_t mostLinesRemembered = 20000;
+
+std::mutex guard;
+std::map<std::string, int, std::less<>> timesWritten;
+
+}  // namespace
+
+void write(Level level, std::string_view line) {
+    const std::scoped_lock lock(guard);
+    const char* prefix = level == Level::error ? "error: " : (level == Level::warning ? "warning: " : "");
+    std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);
+
+    if (const auto known = timesWritten.find(line); known != timesWritten.end()) {
+        ++known->second;
+    } else if (timesWritten.size() < mostLinesRemembered) {
+        timesWritten.emplace(line, 1);
+    }
+}
+
+int count(std::string_view text) {
+    const std::scoped_lock lock(guard);
+    int total = 0;
+    for (const auto& [line, times] : timesWritten) {
+        if (line.find(text) != std::string::npos) total += times;
+    }
+    return total;
+}
+
+void forget() {
+    const std::scoped_lock lock(guard);
+    timesWritten.clear();
+}
+
+}  // namespace zel::log
