@@ -38,9 +38,10 @@ target_link_libraries(common INTERFACE fmt::fmt)
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE common)
-target_precompile_headers(precompiled PRIVATE
+set(common_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
     <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(precompiled PRIVATE ${common_headers})
 
 function(use_common_settings target)
     target_link_libraries(${target} PRIVATE common)

@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game.h"
+#include "platform/content.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+    using namespace zel;
+
+    std::string userFolder = files::defaultUserFolder().string();
+    std::string size = "1280x720";
+    bool isFullscreen = false;
+
+    CLI::App options("Zelmarin, a third-person stealth and action game.");
+    options.set_version_flag("--version", "Zelmarin " GAME_VERSION);
+    options.add_option("--user-dir", userFolder, "Where saves and settings are kept")->capture_default_str();
+    options.add_option("--size", size, "The window's size")->capture_default_str()->check([](const std::string& text) {
+        return parseScreenSize(text) ? "" : "expected WIDTHxHEIGHT";
+    });
+    options.add_flag("--fullscreen", isFullscreen, "Fill the screen");
+    CLI11_PARSE(options, argc, argv);
+
+    try {
+        Run run(gameTypes(), {.userFolder = userFolder,
+                              .contentFolders = {content::defaultFolder()},
+                              .seed = std::random_device()(),
+                              .screenSize = *parseScreenSize(size)});
+        run.loadNow(loaderScene);
+        run.quit();
+    } catch (const std::exception& error) {
+        log::error("{}", error.what());
+        return 1;
+    }
+}

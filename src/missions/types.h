@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zel {
+
+class Registry;
+
+void addMissionTypes(Registry& types);
+
+}  // namespace zel

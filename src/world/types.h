@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zel {
+
+class Registry;
+
+void addWorldTypes(Registry& types);
+
+}  // namespace zel

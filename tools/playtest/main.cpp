@@ -1,0 +1,75 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/game.h"
+#include "platform/content.h"
+#include "playtest/driver.h"
+
+namespace zel::playtest {
+namespace {
+
+constexpr int statusFailed = 1;
+constexpr int statusBadInput = 2;
+
+time::LocalTime parseClock(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const bool isComplete = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) == 6;
+    const year_month_day date = year(y) / mo / d;
+    if (!isComplete || !date.ok()) throw BadScript("--clock takes \"YYYY-MM-DD hh:mm:ss\"");
+    return local_days(date) + hours(h) + minutes(mi) + seconds(s);
+}
+
+int playScript(const Options& options, const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) throw BadScript("give one script, or - for standard input; see --help");
+    const Script script = arguments[0] == "-"
+                              ? parseScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin")
+                              : readScript(arguments[0]);
+    Driver driver(options);
+    driver.play(script);
+    driver.run().quit();
+    return driver.run().faults().empty() ? 0 : statusFailed;
+}
+
+int runCommandLine(int argc, char** argv) {
+    Options options;
+    std::string clock, size;
+    std::vector<std::string> arguments;
+    std::filesystem::path contentFolder = content::defaultFolder(), overlay;
+
+    CLI::App parser("Drives Zelmarin without a window. See docs/playtest.md.");
+    parser.add_option("--user-dir", options.userFolder, "Saves and settings; a fresh temporary folder by default");
+    parser.add_option("--content", contentFolder, "The content folder");
+    parser.add_option("--overlay", overlay, "Further content that takes precedence, such as tests/fixtures");
+    parser.add_option("--seed", options.seed);
+    parser.add_option("--clock", clock, "Where the wall clock starts: \"2026-01-01 10:10:00\"");
+    parser.add_option("--size", size, "The screen: 1280x720");
+    parser.add_flag("--fair", options.isFair, "Refuse what a player could not do");
+    parser.add_option("arguments", arguments, "SCRIPT or -; scenes with --check and --bench");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? 0 : statusBadInput;
+    }
+
+    if (!overlay.empty()) options.contentFolders.push_back(overlay);
+    options.contentFolders.push_back(contentFolder);
+    if (!clock.empty()) options.clock = parseClock(clock);
+    if (!size.empty() && !parseScreenSize(size)) throw BadScript("--size takes WIDTHxHEIGHT");
+    options.screenSize = parseScreenSize(size).value_or(options.screenSize);
+    return playScript(options, arguments);
+}
+
+}  // namespace
+}  // namespace zel::playtest
+
+int main(int argc, char** argv) {
+    using namespace zel::playtest;
+    try {
+        return runCommandLine(argc, argv);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return dynamic_cast<const LineFailed*>(&error) ? statusFailed : statusBadInput;
+    }
+}
