@@ -113,7 +113,8 @@ void Driver::frames(int count) {
 int Driver::framesIn(float seconds) {
     constexpr double rounding = 1e-3;
     constexpr double most = 1e9;
-    return static_cast<int>(std::clamp(std::ceil(static_cast<double>(seconds) * time::framesPerSecond - rounding), 0.0, most));
+    return static_cast<int>(
+        std::clamp(std::ceil(static_cast<double>(seconds) * time::framesPerSecond - rounding), 0.0, most));
 }
 
 void Driver::failOnNewFault() {
@@ -123,7 +124,8 @@ void Driver::failOnNewFault() {
 
 Ref<Object> Driver::findObject(std::string_view path) const {
     std::vector<Ref<Object>> matches = scene::findAllEvenInactive(path);
-    const auto inactive = std::ranges::stable_partition(matches, [](const Ref<Object>& each) { return each->isActive(); });
+    const auto inactive =
+        std::ranges::stable_partition(matches, [](const Ref<Object>& each) { return each->isActive(); });
     if (matches.size() - inactive.size() > 1) {
         throw LineFailed(fmt::format("'{}' matches both {} and {}", path, matches[0]->path(), matches[1]->path()));
     }

@@ -24,7 +24,8 @@ void place(Driver& driver, Words& words) {
 
 void set(Driver& driver, Words& words) {
     const std::string& owner = words.next();
-    const Variable variable = owner == "static" ? staticNamed(words.next()) : fieldOf(driver.object(owner), words.next());
+    const Variable variable =
+        owner == "static" ? staticNamed(words.next()) : fieldOf(driver.object(owner), words.next());
     const std::string& text = words.next();
     const bool isEmptyReference = variable.ops->visitRefs && text == "none";
     const Data value = text.starts_with('[') ? Data::parse(text, "value") : Data().withText(text);
@@ -35,7 +36,8 @@ void set(Driver& driver, Words& words) {
 Argument takeArgument(Words& words) {
     if (words.left() == 0) return {};
     if (!words.isNumberNext()) return words.next();
-    return words.peek().find_first_of(".eE") == std::string::npos ? Argument(words.integer()) : Argument(words.number());
+    return words.peek().find_first_of(".eE") == std::string::npos ? Argument(words.integer())
+                                                                  : Argument(words.number());
 }
 
 void send(Driver& driver, Words& words) {
@@ -53,9 +55,9 @@ void addStagingCommands(Commands& table) {
     add("spawn PREFAB X Y Z [NAME]", spawn);
     add("place OBJECT X Y Z [YAW]", place);
     add("remove OBJECT", [](Driver& driver, Words& words) {
- driver.object(words.next()).destroy();
- driver.run().world().runRemovals();
- });
+        driver.object(words.next()).destroy();
+        driver.run().world().runRemovals();
+    });
     add("set OBJECT|static Class.field VALUE", set);
     add("send OBJECT MESSAGE [ARG]", send);
     add("focus on|off", [](Driver& driver, Words& words) { driver.run().setFocus(words.choice({"off", "on"}) == 1); });

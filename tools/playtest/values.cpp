@@ -13,7 +13,7 @@ std::string hashOfScene() {
     for (const Ref<Object>& root : scene::roots()) {
         root->visit([&](const Object& object) {
             mix(object.name() + valueText(object.activeSelf()));
-            for (const Vec3 part : {object.localPosition(), object.localEulerAngles(), object.localScale()}) {
+            for (const Vec3& part : {object.localPosition(), object.localEulerAngles(), object.localScale()}) {
                 mix(valueText(part));
             }
             for (const auto& component : object.components()) {
@@ -64,9 +64,8 @@ void addValues(Commands& table) {
     table.addValue("count", [](Driver&, Words& words) {
         return [text = words.next()] { return valueText(countActiveRoots(text)); };
     });
-    table.addValue("log", [](Driver&, Words& words) {
-        return [text = words.next()] { return valueText(log::count(text)); };
-    });
+    table.addValue("log",
+                   [](Driver&, Words& words) { return [text = words.next()] { return valueText(log::count(text)); }; });
 }
 
 }  // namespace zel::playtest

@@ -167,7 +167,8 @@ void Data::readInto(Color& value) const {
     }
     const std::string digits = text().substr(text().starts_with('#') ? 1 : 0);
     std::uint32_t packed = 0;
-    if (!parseWhole(digits.size() == 6 ? digits + "ff" : digits, packed, 16) || (digits.size() != 6 && digits.size() != 8)) {
+    if (!parseWhole(digits.size() == 6 ? digits + "ff" : digits, packed, 16) ||
+        (digits.size() != 6 && digits.size() != 8)) {
         fail(fmt::format("expected a colour such as \"#ffb830\", not '{}'", text()));
     }
     const auto channel = [&](int shift) { return static_cast<float>((packed >> shift) & 0xff) / 255; };

@@ -64,10 +64,11 @@ std::vector<Layer> loadChain(const Data& definition, std::string_view baseKey, s
 std::vector<Layer> expandInheritance(const Data& definition, std::string_view baseKey, std::string_view kind) {
     std::vector<Layer> chain = loadChain(definition, baseKey, kind);
     const auto isDeclaredBelow = [&](std::size_t level, const std::string& key) {
-        return std::any_of(chain.begin() + static_cast<std::ptrdiff_t>(level) + 1, chain.end(), [&](const Layer& layer) {
-            const Data declared = layer.definition["params"];
-            return std::ranges::count(declared.entries(), key, &Data::Entry::first) > 0;
-        });
+        return std::any_of(chain.begin() + static_cast<std::ptrdiff_t>(level) + 1, chain.end(),
+                           [&](const Layer& layer) {
+                               const Data declared = layer.definition["params"];
+                               return std::ranges::count(declared.entries(), key, &Data::Entry::first) > 0;
+                           });
     };
 
     // From the instance down to the outermost base: the first to give a parameter a value wins.

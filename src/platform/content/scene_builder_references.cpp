@@ -47,7 +47,8 @@ Vec3 SceneBuilder::locate(const Data& place, bool isForRoot, Scope& scope) {
 Object& SceneBuilder::resolve(const Data& reference, Object& self, Scope& scope) {
     if (reference.isMap()) return buildIn(scope, reference, nullptr);
     if (reference.isList()) {
-        return buildIn(scope, reference.withEntries({{"name", reference.withText("Point")}, {"at", reference}}), nullptr);
+        return buildIn(scope, reference.withEntries({{"name", reference.withText("Point")}, {"at", reference}}),
+                       nullptr);
     }
     const std::string_view text = reference.text();
     if (text.starts_with('@')) return resolvePath(text.substr(1), reference, &self, scope);

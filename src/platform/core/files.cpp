@@ -56,7 +56,8 @@ void syncFolder(const fs::path& folder) {
 void setAside(const fs::path& file) {
     std::error_code error;
     fs::path aside = withSuffix(file, ".damaged");
-    for (int number = 2; fs::exists(aside, error); ++number) aside = withSuffix(file, fmt::format(".damaged{}", number));
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = withSuffix(file, fmt::format(".damaged{}", number));
     fs::rename(file, aside, error);
     log::error("{} is damaged; {}", file.string(),
                error ? "it cannot be set aside: " + error.message() : "set aside as " + aside.filename().string());

@@ -10,7 +10,8 @@
 namespace zel {
 
 void reportFault(const Component& component, const std::exception& error) {
-    Run::current().reportFault(fmt::format("{} on {}: {}", component.type().name, component.object().path(), error.what()));
+    Run::current().reportFault(
+        fmt::format("{} on {}: {}", component.type().name, component.object().path(), error.what()));
 }
 
 World& World::current() {

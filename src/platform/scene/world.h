@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/content/data.h"
 #include "platform/scene/object_index.h"
 #include "platform/scene/task_list.h"
 

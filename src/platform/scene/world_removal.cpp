@@ -97,7 +97,8 @@ bool World::isReferredToFromOutside(Object& grave) {
 void World::unloadScene() {
     // Last to first keeps erasing cheap. Callbacks may make further roots on the way.
     while (true) {
-        const auto last = std::find_if(rootObjects.rbegin(), rootObjects.rend(), [](auto& root) { return !root->kept; });
+        const auto last =
+            std::find_if(rootObjects.rbegin(), rootObjects.rend(), [](auto& root) { return !root->kept; });
         if (last == rootObjects.rend()) break;
         remove(**last);
     }
