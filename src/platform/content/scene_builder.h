@@ -29,6 +29,8 @@ public:
     /// Lets the scene's definitions refer to `object`, and place things at it, by `id`.
     void addId(const std::string& id, Object& object, const Data& definedAt);
     void setCellLocator(CellLocator locator) { locateCell = std::move(locator); }
+    /// The world position of a place written as for a root: an id, a site mark, a cell or three numbers.
+    Vec3 positionOf(const Data& place) { return locate(place, true, scopes.front()); }
 
 private:
     /// The ids of a scene, or of one instance of a prefab.
