@@ -1,11 +1,18 @@
+#include "platform/audio.h"
 #include "platform/run.h"
+#include "platform/spline.h"
+#include "platform/tween.h"
 
 namespace zel {
 
-void addPlatformTypes([[maybe_unused]] Registry& types) {
+void addPlatformTypes(Registry& types) {
     // Simulation.
+    types.add<Spline>("Spline");
+    types.add<SplineDriver>("SplineDriver");
 
     // Drawing and sound.
+    types.add<AudioSource>("AudioSource");
+    types.add<AudioListener>("AudioListener");
 
     // Interface.
 
@@ -13,18 +20,20 @@ void addPlatformTypes([[maybe_unused]] Registry& types) {
 }
 
 // Hooks of one kind run in this order.
-void addPlatformSystems([[maybe_unused]] Run& run) {
+void addPlatformSystems(Run& run) {
     // Input, then what reads it.
 
     // Services.
 
     // Tweens.
+    addTweenSystem(run);
 
     // Animation.
 
     // Navigation and physics.
 
     // Effects and sound.
+    addAudioSystem(run);
 }
 
 }  // namespace zel
