@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/frame_loop.h"
 #include "app/game.h"
 #include "platform/content.h"
 #include "platform/files.h"
@@ -23,11 +24,14 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     try {
+        Window window("Zelmarin", *parseScreenSize(size),
+                      isFullscreen ? Window::Kind::fullscreen : Window::Kind::framed);
         Run run(gameTypes(), {.userFolder = userFolder,
                               .contentFolders = {content::defaultFolder()},
                               .seed = std::random_device()(),
-                              .screenSize = *parseScreenSize(size)});
+                              .screenSize = window.size()});
         run.loadNow(loaderScene);
+        runFrames(run, window);
         run.quit();
     } catch (const std::exception& error) {
         log::error("{}", error.what());

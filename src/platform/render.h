@@ -15,6 +15,7 @@ public:
     float farClip = 400;
     float orthographicWidth = 0;  ///< 0 for a perspective camera; the HUD's is 9.6.
     int priority = 0;
+    bool isOverlay = false;  ///< Keeps what earlier cameras drew, as an orthographic one always does.
     LayerMask layerMask = ~maskOf(layers::interface);
 
     /// The live camera tagged "MainCamera".

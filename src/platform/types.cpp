@@ -1,4 +1,5 @@
 #include "platform/audio.h"
+#include "platform/render.h"
 #include "platform/run.h"
 #include "platform/spline.h"
 #include "platform/tween.h"
@@ -13,6 +14,7 @@ void addPlatformTypes(Registry& types) {
     // Drawing and sound.
     types.add<AudioSource>("AudioSource");
     types.add<AudioListener>("AudioListener");
+    addRenderTypes(types);
 
     // Interface.
 

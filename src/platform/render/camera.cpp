@@ -30,6 +30,7 @@ void Camera::describe(Type<Camera>& type) {
     type.field("farClip", &Camera::farClip);
     type.field("orthographicWidth", &Camera::orthographicWidth);
     type.field("priority", &Camera::priority);
+    type.field("isOverlay", &Camera::isOverlay);
     type.field("layerMask", &Camera::layerMask);
 }
 

@@ -1,0 +1,217 @@
+#include "platform/render/gpu/shaders.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/model/skeleton.h"
+#include "platform/run.h"
+
+namespace zel::shaders {
+namespace {
+
+// Light is reckoned in sRGB, as the palettes are: it is cheap, and keeps shadows rich in colour.
+constexpr const char* solidVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aGlowAndBone;
+uniform mat4 uViewProjection, uToShadow;
+uniform vec4 uColor, uFire, uColorMapPlace;
+uniform vec3 uEye, uTowardsSun, uSun, uSkyLight, uBounce;
+uniform float uShadowOffset, uScattering;
+#if BONES
+uniform vec4 uBones[MOST_BONES * 3];
+#endif
+invariant gl_Position;
+#if !DEPTH_ONLY
+out vec4 vShaded;
+out vec3 vFromEye;
+#if SHADOWS
+out vec3 vSunlit;
+out vec3 vShadow;
+#endif
+#if LAMPS > 0
+out vec3 vAlbedo;
+out vec3 vNormal;
+#endif
+#if COLOR_MAP
+out vec2 vColorMap;
+#endif
+#endif
+
+// uFire: heat, phase, frequency, octaves.
+float churn(vec3 direction) {
+    vec3 p = direction * 3.0 * uFire.z;
+    float sum = 0.0, weight = 0.55;
+    for (float octave = 0.0; octave < uFire.w; ++octave) {
+        sum += weight * sin(p.x + uFire.y + 1.7 * sin(p.y - uFire.y)) * cos(p.z + 1.3 * sin(p.y + p.x) - uFire.y);
+        p = p.yzx * 1.9 + 1.0;
+        weight *= 0.5;
+    }
+    return sum;
+}
+
+void main() {
+    vec3 position = aPosition, normal = aNormal;
+    vec4 color = aColor * uColor;
+    float glow = aGlowAndBone.x;
+#if FIREBALL
+    float swell = churn(normalize(position + 1e-5));
+    position *= 1.0 + 0.25 * swell;
+    float heat = uFire.x * (0.72 - 0.55 * swell);
+    color.rgb = mix(vec3(0.2, 0.18, 0.17), vec3(1.0, 0.96, 0.72), smoothstep(vec3(0.1, 0.3, 0.65), vec3(0.5, 1.0, 1.25), vec3(heat)));
+    color.rgb += uScattering * heat * vec3(0.12, 0.06, 0.02);
+    glow = smoothstep(0.1, 0.4, heat);
+#endif
+#if BONES
+    int row = int(aGlowAndBone.y * 255.0 + 0.5) * 3;
+    mat3x4 bone = mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
+    position = vec4(position, 1.0) * bone;
+    normal = normalize(vec4(normal, 0.0) * bone + 1e-9);
+#endif
+    gl_Position = uViewProjection * vec4(position, 1.0);
+#if !DEPTH_ONLY
+    vec3 albedo = color.rgb * (1.0 - glow);
+    float facing = dot(normal, uTowardsSun);
+    vec3 ambient = mix(uBounce, uSkyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * min(facing, 0.0) + 0.04 * normal.z);
+    // As if the two were added as light, not as sRGB values.
+    vec3 sunlit = albedo * (sqrt(ambient * ambient + uSun * uSun * max(facing, 0.0) * 1.2) - ambient);
+    vShaded = vec4(albedo * ambient + color.rgb * glow, color.a);
+    vFromEye = position - uEye;
+#if SHADOWS
+    vSunlit = sunlit;
+    vShadow = (uToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz;
+#else
+    vShaded.rgb += sunlit;
+#endif
+#if LAMPS > 0
+    vAlbedo = albedo;
+    vNormal = normal;
+#endif
+#if COLOR_MAP
+    vColorMap = (position.xz - uColorMapPlace.xy) * uColorMapPlace.zw;
+#endif
+#endif
+}
+)";
+
+constexpr const char* solidFragment = R"(
+in vec4 vShaded;
+in vec3 vFromEye;
+uniform vec4 uAir;
+uniform vec3 uFog;
+#if SHADOWS
+in vec3 vSunlit;
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+#endif
+#if LAMPS > 0
+in vec3 vAlbedo;
+in vec3 vNormal;
+// Two for each: its place seen from the eye and 1 / range², then its colour.
+uniform vec4 uLamps[LAMPS * 2];
+#endif
+#if COLOR_MAP
+in vec2 vColorMap;
+uniform sampler2D uColorMap;
+#endif
+out vec4 oColor;
+
+void main() {
+    vec3 color = vShaded.rgb;
+#if SHADOWS
+    vec2 offCentre = abs(vShadow.xy - 0.5);
+    float beyondMap = clamp(max(offCentre.x, offCentre.y) * 16.0 - 7.0, 0.0, 1.0);
+    color += vSunlit * max(texture(uShadowMap, vShadow), beyondMap);
+#endif
+#if LAMPS > 0
+    vec3 lamplight = vec3(0.0);
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec3 toLamp = uLamps[lamp * 2].xyz - vFromEye;
+        float squared = dot(toLamp, toLamp) + 0.01;
+        float reach = max(1.0 - squared * uLamps[lamp * 2].w, 0.0);
+        float facing = max(dot(vNormal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
+        lamplight += uLamps[lamp * 2 + 1].rgb * (reach * reach * facing);
+    }
+    // Pools that overlap level off instead of burning out.
+    color += vAlbedo * lamplight * inversesqrt(1.0 + 0.8 * dot(lamplight, lamplight) / 3.0);
+#endif
+#if COLOR_MAP
+    color *= texture(uColorMap, vColorMap).rgb;
+#endif
+    vec2 depth = uAir.xy * length(vFromEye);
+    float clarity = exp(-depth.y * depth.y) * (1.0 - uAir.z * depth.x / (depth.x + uAir.w));
+    oColor = vec4(mix(uFog, color, clarity), vShaded.a);
+}
+)";
+
+constexpr const char* emptyFragment = "void main() {}";
+
+constexpr const char* unlitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+}
+)";
+
+constexpr const char* unlitFragment = R"(
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
+constexpr const char* depthCopyFragment = R"(
+uniform highp sampler2D uDepth;
+void main() { gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r; }
+)";
+
+struct Programs final : System {
+    std::map<Features, gl::Program> solids;
+    std::optional<gl::Program> unlit;
+    std::optional<gl::Program> depthCopy;
+};
+
+std::string definesFor(Features features) {
+    return fmt::format(
+        "#define BONES {:d}\n#define COLOR_MAP {:d}\n#define SHADOWS {:d}\n#define FIREBALL {:d}\n"
+        "#define DEPTH_ONLY {:d}\n#define LAMPS {}\n#define MOST_BONES {}\n",
+        features.bones, features.colorMap, features.shadows, features.fireball, features.depthOnly, features.lamps,
+        Skeleton::mostBones);
+}
+
+}  // namespace
+
+gl::Program& solid(Features features) {
+    auto& solids = runSystem<Programs>().solids;
+    if (const auto known = solids.find(features); known != solids.end()) {
+        known->second.use();
+        return known->second;
+    }
+    const std::string defines = definesFor(features);
+    const std::string fragment = features.depthOnly ? emptyFragment : defines + solidFragment;
+    gl::Program& program = solids.try_emplace(features, defines + solidVertex, fragment).first->second;
+    program.use();
+    program.set("uShadowMap", shadowUnit);
+    program.set("uColorMap", colorMapUnit);
+    return program;
+}
+
+gl::Program& unlit() {
+    auto& program = runSystem<Programs>().unlit;
+    if (!program) program.emplace(unlitVertex, unlitFragment);
+    program->use();
+    return *program;
+}
+
+gl::Program& depthCopy() {
+    auto& program = runSystem<Programs>().depthCopy;
+    if (!program) program.emplace(unlitVertex, depthCopyFragment);
+    program->use();
+    program->set("uDepth", shadowUnit);
+    return *program;
+}
+
+}  // namespace zel::shaders

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <compare>
+
+#include "platform/render/gpu/gl.h"
+
+namespace zel::shaders {
+
+constexpr float thickestHaze = 0.92f;
+/// The optical depth at which haze has half its full effect.
+constexpr float hazeKnee = 0.9f;
+
+constexpr int shadowUnit = 1;
+constexpr int colorMapUnit = 2;
+
+/// Without a graphics card every instruction counts, so each draw gets a shader with only what it needs.
+struct Features {
+    bool bones = false;
+    bool colorMap = false;
+    bool shadows = false;
+    bool fireball = false;
+    bool depthOnly = false;
+    int lamps = 0;
+
+    auto operator<=>(const Features&) const = default;
+};
+
+/// For meshes. Built on first use, and in use on return.
+gl::Program& solid(Features features);
+/// For triangles with a premultiplied colour at each corner.
+gl::Program& unlit();
+/// Writes the depth that the texture on `shadowUnit` has at the same pixel.
+gl::Program& depthCopy();
+
+}  // namespace zel::shaders

@@ -1,0 +1,131 @@
+#include "platform/render/gpu/shadow_map.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/render/gpu/shaders.h"
+
+namespace zel {
+namespace {
+
+constexpr int mapPixels = 2048;
+constexpr glm::ivec2 mapSize{mapPixels};
+constexpr float outdoorRadius = 46;
+constexpr float closeRadius = 26;
+constexpr float leadShare = 0.25f;   ///< Of the radius: how far ahead of the camera the map is centred.
+constexpr float strayShare = 0.22f;  ///< Of the radius: how far the camera may stray before the map follows.
+constexpr float depthPerRadius = 3;
+constexpr float moverReachShare = 0.1f;  ///< Of the view's `detailReach`: shadows are given up sooner than bodies.
+constexpr float longestShadowShare = 3;
+
+/// The box, grown to hold the shadow that it throws on level ground.
+Extent withShadow(Extent extent, Vec3 towardsSun) {
+    const Vec3 fall = -towardsSun * extent.size().y * std::min(longestShadowShare, 1 / std::max(towardsSun.y, 0.01f));
+    extent.include(Extent{extent.low + fall, extent.high + fall});
+    return extent;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap() {
+    for (const Layer* layer : {&scenery, &whole}) {
+        gl::allocate(layer->texture, GL_DEPTH_COMPONENT16, mapSize, layer == &whole ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer->texture, 0);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+ShadowMap::Coverage ShadowMap::around(const View& view, const DrawList& list) {
+    const float radius = view.light.indoors || list.sceneryStamp == 0 ? closeRadius : outdoorRadius;
+    return {view.eye + view.rotation * axisForward * radius * leadShare, radius};
+}
+
+void ShadowMap::update(const DrawList& list, const View& view, Coverage wanted) {
+    const std::uint64_t stamp = view.light.indoors ? 0 : list.sceneryStamp;
+    const bool hasStrayed = distance(wanted.centre, covered.centre) > wanted.radius * strayShare;
+
+    glViewport(0, 0, mapPixels, mapPixels);
+    glActiveTexture(GL_TEXTURE0 + shaders::shadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPolygonOffset(1.5f, 3);
+    if (hasStrayed || wanted.radius != covered.radius || stamp != sceneryStamp ||
+        view.light.towardsSun() != sunDirection) {
+        sceneryStamp = stamp;
+        aim(wanted, view.light.towardsSun());
+        drawScenery(list, view.light.indoors);
+    }
+    restorePatches();
+    drawMovers(list, view);
+    glBindTexture(GL_TEXTURE_2D, whole.texture);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ShadowMap::aim(Coverage wanted, Vec3 towardsSun) {
+    covered = wanted;
+    sunDirection = towardsSun;
+    const Mat4 toSun = glm::mat4_cast(glm::inverse(lookRotation(-towardsSun)));
+    // In whole texels, so that no shadow's edge changes when the map moves.
+    const Vec3 centre = glm::round(Vec3(toSun * Vec4(wanted.centre, 1)) / texelMetres()) * texelMetres();
+    const Vec3 half = Vec3{1, 1, depthPerRadius} * wanted.radius;
+    const Vec3 low = centre - half;
+    const Vec3 high = centre + half;
+    viewProjection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;
+}
+
+void ShadowMap::drawScenery(const DrawList& list, bool isIndoors) {
+    glBindFramebuffer(GL_FRAMEBUFFER, scenery.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Both sides, since walls and roofs often have only the one that the player sees.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    gl::Program& program = shaders::solid({.depthOnly = true});
+    program.set("uViewProjection", viewProjection);
+    const Frustum frustum(viewProjection);
+    for (const Solid& solid : list.solids) {
+        if (!isIndoors && solid.scenery && solid.castsShadow && frustum.touches(solid.extent)) solid.draw(program);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    gl::copy(scenery.framebuffer, mapSize, whole.framebuffer, mapSize, GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::restorePatches() {
+    glBindFramebuffer(GL_FRAMEBUFFER, whole.framebuffer);
+    glBindTexture(GL_TEXTURE_2D, scenery.texture);
+    glDepthFunc(GL_ALWAYS);
+    patches.flush(shaders::depthCopy(), Mat4{1});
+    glDepthFunc(GL_LEQUAL);
+}
+
+void ShadowMap::drawMovers(const DrawList& list, const View& view) {
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    gl::Program& program = shaders::solid({.bones = true, .depthOnly = true});
+    program.set("uViewProjection", viewProjection);
+    const Frustum ofSun(viewProjection);
+    const Frustum ofEye = view.frustum();
+    for (const Solid& solid : list.solids) {
+        if (!solid.model || !solid.castsShadow || !view.sees(solid.layer)) continue;
+        const float reach = view.detailReach * moverReachShare * length(solid.extent.size());
+        if (reach > 0 && solid.extent.distanceTo(view.eye) > reach) continue;
+        if (!ofSun.touches(solid.extent) || !ofEye.touches(withShadow(solid.extent, sunDirection))) continue;
+        solid.draw(program);
+
+        const Extent patch = solid.extent.transformed(viewProjection);
+        const Vec2 margin{4.0f / mapPixels};
+        const Vec2 low = Vec2(patch.low) - margin;
+        const Vec2 high = Vec2(patch.high) + margin;
+        patches.add({{low, 0}}, {{high.x, low.y, 0}}, {{high, 0}}, {{low.x, high.y, 0}});
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+Mat4 ShadowMap::toTexture() const {
+    return poseMatrix(Vec3{0.5f}, noRotation, Vec3{0.5f}) * viewProjection;
+}
+
+float ShadowMap::texelMetres() const {
+    return covered.radius * 2 / mapPixels;
+}
+
+}  // namespace zel

@@ -1,0 +1,144 @@
+#include "platform/render/gpu/solid_pass.h"
+
+#include <algorithm>
+
+namespace zel {
+namespace {
+
+constexpr std::size_t fewLamps = 3;
+constexpr std::size_t mostLamps = 8;
+constexpr float lampGain = 1.5f;
+/// The last of a lamp's range is too dim to be worth a place in the shader.
+constexpr float usefulRangeShare = 0.9f;
+constexpr float shadowOffsetTexels = 1.3f;
+
+bool isWorthDrawing(const Solid& solid, const View& view, float distance) {
+    if (distance > view.sightLimit()) return false;
+    if (view.detailReach == 0) return true;
+    if (solid.scenery) return solid.scenery->drawDistance <= 0 || distance < solid.scenery->drawDistance;
+    return distance < length(solid.extent.size()) * view.detailReach;
+}
+
+bool isFireball(const Solid& solid) {
+    return solid.model && solid.model->value("_Heat");
+}
+
+void setFire(gl::Program& program, const Model& model) {
+    constexpr std::string_view octavesPrefix = "OCTAVES_";
+    constexpr float phasePerSecond = 4;
+    float octaves = 3;
+    float scattering = 0;
+    for (const std::string& keyword : model.keywords()) {
+        if (keyword.starts_with(octavesPrefix)) octaves = static_cast<float>(std::clamp(keyword.back() - '0', 1, 5));
+        if (keyword == "SCATTERING_ON") scattering = 1;
+    }
+    const float phase = time::sinceSceneLoad() * phasePerSecond * model.value("_ScrollSpeed").value_or(1);
+    program.set("uFire", Vec4{*model.value("_Heat"), phase, model.value("_Frequency").value_or(1), octaves});
+    program.set("uScattering", scattering);
+}
+
+}  // namespace
+
+SolidPass::SolidPass(const DrawList& list, const View& seenFrom, const ShadowMap* sunShadows)
+    : view(seenFrom), shadows(sunShadows) {
+    const Frustum frustum = view.frustum();
+    for (const Solid& solid : list.solids) {
+        if (!view.sees(solid.layer) || !frustum.touches(solid.extent)) continue;
+        if (!isWorthDrawing(solid, view, solid.extent.distanceTo(view.eye))) continue;
+        (solid.isTranslucent ? translucent : opaque).push_back({&solid, distance(solid.extent.centre(), view.eye)});
+    }
+    // Near to far, with ground and backdrop last, so that hidden pixels are not shaded.
+    std::ranges::stable_sort(opaque, {}, [](const Item& item) {
+        const Solid& solid = *item.solid;
+        return std::tuple(solid.scenery && solid.scenery->isBackdrop, solid.colorMap != nullptr, !solid.model,
+                          item.distance);
+    });
+    std::ranges::stable_sort(translucent, std::greater{}, &Item::distance);
+
+    for (const PointLight& lamp : list.lamps) {
+        const bool shines = lamp.range > 0 && lamp.intensity * view.light.lampStrength > 0;
+        if (shines && frustum.touches({lamp.position - lamp.range, lamp.position + lamp.range})) lamps.push_back(lamp);
+    }
+}
+
+void SolidPass::drawOpaque() {
+    glEnable(GL_CULL_FACE);
+    for (const Item& item : opaque) draw(*item.solid);
+}
+
+void SolidPass::drawTranslucent() {
+    glEnable(GL_CULL_FACE);
+    for (const Item& item : translucent) {
+        // A fading body shows only its nearest surface, not its own insides.
+        if (item.solid->model && item.solid->castsShadow) drawDepthOnly(*item.solid);
+        draw(*item.solid);
+    }
+}
+
+void SolidPass::draw(const Solid& solid) {
+    const bool isBackdrop = solid.scenery && solid.scenery->isBackdrop;
+    const std::vector<Vec4> lampRows = isBackdrop ? std::vector<Vec4>{} : lampsNear(solid.extent);
+    gl::Program& program = prepare({.bones = solid.model != nullptr,
+                                    .colorMap = solid.colorMap != nullptr,
+                                    .shadows = shadows && !isBackdrop,
+                                    .fireball = isFireball(solid),
+                                    .lamps = static_cast<int>(lampRows.size() / 2)});
+    program.set("uColor", solid.color);
+    if (!lampRows.empty()) program.set("uLamps", lampRows);
+    if (isFireball(solid)) setFire(program, *solid.model);
+    if (solid.colorMap) {
+        program.set("uColorMapPlace", solid.colorMapPlace);
+        glActiveTexture(GL_TEXTURE0 + shaders::colorMapUnit);
+        glBindTexture(GL_TEXTURE_2D, *solid.colorMap);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    solid.draw(program);
+    triangles += solid.indexCount / 3;
+}
+
+void SolidPass::drawDepthOnly(const Solid& solid) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    draw(solid);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+gl::Program& SolidPass::prepare(shaders::Features features) {
+    gl::Program& program = shaders::solid(features);
+    if (!prepared.insert(&program).second) return program;
+    const Lighting& light = view.light;
+    program.set("uViewProjection", view.viewProjection);
+    program.set("uEye", view.eye);
+    program.set("uTowardsSun", light.towardsSun());
+    program.set("uSun", rgbOf(light.sun) * light.sunStrength);
+    program.set("uSkyLight", rgbOf(light.skyLight));
+    program.set("uBounce", rgbOf(light.bounce));
+    program.set("uFog", rgbOf(light.fog));
+    program.set("uAir", Vec4{view.air(), shaders::thickestHaze, shaders::hazeKnee});
+    if (shadows) {
+        program.set("uToShadow", shadows->toTexture());
+        program.set("uShadowOffset", shadows->texelMetres() * shadowOffsetTexels);
+    }
+    return program;
+}
+
+std::vector<Vec4> SolidPass::lampsNear(const Extent& extent) const {
+    std::vector<std::pair<float, const PointLight*>> near;
+    for (const PointLight& lamp : lamps) {
+        const float share = extent.distanceTo(lamp.position) / lamp.range;
+        if (share < usefulRangeShare) near.emplace_back((1 - share) * (1 - share) * lamp.intensity * lamp.range, &lamp);
+    }
+    if (near.empty()) return {};
+    std::ranges::sort(near, std::greater{});
+
+    std::vector<Vec4> rows;
+    for (const auto& [weight, lamp] : near) {
+        rows.emplace_back(lamp->position - view.eye, 1 / (lamp->range * lamp->range));
+        rows.emplace_back(rgbOf(lamp->color) * lamp->intensity * view.light.lampStrength * lampGain, 0);
+    }
+    rows.resize(2 * (near.size() <= fewLamps ? fewLamps : mostLamps), Vec4{0});
+    return rows;
+}
+
+}  // namespace zel

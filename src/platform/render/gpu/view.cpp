@@ -1,0 +1,46 @@
+#include "platform/render/gpu/view.h"
+
+#include "platform/render/gpu/shaders.h"
+
+namespace zel {
+namespace {
+
+constexpr float fogThinning = 0.7f;
+constexpr float densityThatHidesSky = 0.03f;
+constexpr float opaqueFogDepth = 2.2f;
+constexpr float smallestShareOfView = 0.007f;
+
+}  // namespace
+
+View View::through(const Camera& camera) {
+    View view{camera.viewProjection(), camera.position(), camera.object().rotation(), camera.layerMask,
+              render::lighting()};
+    if (camera.orthographicWidth > 0) {
+        // Models among the interface look the same in every level.
+        view.light = {.sunHeading = 205, .lampStrength = 0, .showsSky = false, .haze = 0};
+    } else {
+        view.detailReach = 1 / (smallestShareOfView * radians(std::max(camera.fieldOfView, 1.0f)));
+        view.hasShadows = !camera.isOverlay;
+        view.light.showsSky = view.light.showsSky && !camera.isOverlay;
+    }
+    return view;
+}
+
+Vec2 View::air() const {
+    return {light.haze, std::max(0.0f, light.fogDensity) * fogThinning};
+}
+
+float View::clarityAt(Vec3 point) const {
+    const Vec2 depth = air() * distance(eye, point);
+    return std::exp(-depth.y * depth.y) * (1 - shaders::thickestHaze * depth.x / (depth.x + shaders::hazeKnee));
+}
+
+float View::fogOverSky() const {
+    return light.showsSky ? clamp01(light.fogDensity / densityThatHidesSky) : 1;
+}
+
+float View::sightLimit() const {
+    return fogOverSky() == 1 && air().y > 0 ? opaqueFogDepth / air().y : std::numeric_limits<float>::max();
+}
+
+}  // namespace zel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/render.h"
+#include "platform/render/environment.h"
+#include "platform/render/frustum.h"
+
+namespace zel {
+
+inline Vec3 rgbOf(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+/// One look at the scene, through a camera or otherwise.
+struct View {
+    static View through(const Camera& camera);
+
+    Mat4 viewProjection{1};
+    Vec3 eye{0};
+    Quat rotation = noRotation;
+    LayerMask layerMask = ~0;
+    Lighting light;
+    float detailReach = 0;  ///< How many times its size away a thing is still worth drawing; 0 for no limit.
+    bool hasShadows = false;
+
+    Frustum frustum() const { return Frustum(viewProjection); }
+    bool sees(int layer) const { return (layerMask & maskOf(layer)) != 0; }
+
+    /// Haze, then fog, as the shaders take them.
+    Vec2 air() const;
+    /// The share of a thing's own colour that reaches the eye.
+    float clarityAt(Vec3 point) const;
+    /// How much of the sky the fog hides, 0..1.
+    float fogOverSky() const;
+    /// Nothing further off can be told from the background.
+    float sightLimit() const;
+};
+
+}  // namespace zel

@@ -1,0 +1,97 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/run.h"
+#include "platform/screen.h"
+
+namespace zel {
+namespace {
+
+void askForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    // Depth belongs to the 3D pass's own target.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// SDL falls back on its offscreen driver unasked, and a player would then wait for a window that never comes.
+bool fellBackToOffscreen() {
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
+void handleWindowEvent(const SDL_WindowEvent& event, Run& run) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) run.setFocus(true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) run.setFocus(false);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
+    if (kind == Kind::offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads events here, so an interrupt must keep its usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GraphicsError(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (fellBackToOffscreen()) {
+        close();
+        throw GraphicsError("cannot open a window: there is no display");
+    }
+    askForContext();
+    Uint32 flags = kind == Kind::offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == Kind::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | flags);
+    if (handle) context = SDL_GL_CreateContext(handle);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        close();
+        throw GraphicsError(fmt::format("cannot start OpenGL ES 3.0: {}", reason));
+    }
+    SDL_GL_SetSwapInterval(kind == Kind::offscreen ? 0 : 1);
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (handle) SDL_DestroyWindow(handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::requireContext() {
+    // Never closed: the driver's own exit handlers may run before a static's destructor would.
+    if (!SDL_GL_GetCurrentContext()) new Window("", {16, 16}, Kind::offscreen);
+}
+
+glm::ivec2 Window::size() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(handle, &pixels.x, &pixels.y);
+    return glm::max(pixels, 1);
+}
+
+bool Window::isMinimised() const {
+    return (SDL_GetWindowFlags(handle) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::pollEvents(Run& run) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) run.requestQuit();
+        if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window, run);
+    }
+    if (size() != screen::size()) screen::setSize(size());
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(handle);
+}
+
+}  // namespace zel

@@ -1,0 +1,82 @@
+#include "playtest/bench.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/content.h"
+#include "platform/render/drawing.h"
+#include "platform/window.h"
+
+namespace zel::playtest {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+long residentMegabytes() {
+    long allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+Script scriptFor(const std::string& scene) {
+    const auto walkthrough = content::defaultFolder() / "../tests/walkthroughs" / (scene + ".play");
+    if (std::filesystem::exists(walkthrough)) return readScript(walkthrough);
+    return {{scene, "start " + scene, {"start", scene}}, {scene, "wait 10", {"wait", "10"}}};
+}
+
+void benchScene(const Options& options, const std::string& scene) {
+    Driver driver(options);
+    const Script script = scriptFor(scene);
+    std::optional<double> load;
+    std::vector<double> simulation, drawing, triangles;
+
+    const auto requested = Stopwatch::now();
+    driver.runFrame = [&] {
+        double drawTime = 0;
+        const auto frameStart = Stopwatch::now();
+        driver.run().frame([&] {
+            const auto drawStart = Stopwatch::now();
+            triangles.push_back(render::drawOffscreen());
+            drawTime = millisecondsSince(drawStart);
+        });
+        if (!load) {
+            load = millisecondsSince(requested);
+            return;
+        }
+        simulation.push_back(millisecondsSince(frameStart) - drawTime);
+        drawing.push_back(drawTime);
+    };
+    driver.play(script);
+
+    fmt::print(
+        "scene={} load_ms={:.0f} sim_ms={:.2f} sim_p99_ms={:.2f} draw_ms={:.1f} draw_p99_ms={:.1f} triangles={:.0f} "
+        "rss_mb={}\n",
+        scene, load.value_or(0), percentile(simulation, 0.5), percentile(simulation, 0.99), percentile(drawing, 0.5),
+        percentile(drawing, 0.99), percentile(triangles, 0.5), residentMegabytes());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void bench(const Options& options, std::vector<std::string> scenes) {
+    // The game opens its window before it loads anything, so that is no part of a load here either.
+    Window::requireContext();
+    if (scenes.empty()) {
+        const Driver lister(options);
+        scenes = content::names("scenes");
+    }
+    for (const std::string& scene : scenes) benchScene(options, scene);
+}
+
+}  // namespace zel::playtest

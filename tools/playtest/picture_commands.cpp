@@ -1,0 +1,23 @@
+#include "platform/render/drawing.h"
+#include "playtest/driver.h"
+#include "playtest/sheet.h"
+
+namespace zel::playtest {
+namespace {
+
+void saveOverview(Driver&, Words& words) {
+    const std::string& file = words.next();
+    Overview overview;
+    if (words.take("below")) overview.ceiling = words.number();
+    render::capture(overview).savePng(file);
+}
+
+}  // namespace
+
+void addPictureCommands(Commands& table) {
+    table.add("screenshot FILE.png", [](Driver&, Words& words) { render::capture().savePng(words.next()); });
+    table.add("overview FILE.png [below HEIGHT]", saveOverview);
+    table.add("sheet FILE.png [yaw DEGREES] [pitch DEGREES] [light NAME] [turn] NAME...", saveSheet, Fairness::staging);
+}
+
+}  // namespace zel::playtest
