@@ -1,0 +1,44 @@
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "platform/navigation/nav_mesh.h"
+
+namespace zel::navigation {
+
+/// A place on the mesh and the way from there to a goal. Both ends can move without a new search.
+class Route {
+public:
+    Route();
+
+    /// Starts afresh at a spot, with no goal.
+    void begin(NavMesh& onMesh, const Spot& start);
+    /// Heads for the reachable place nearest to `point`.
+    void aimAt(Vec3 point);
+    void dropGoal();
+    /// As far towards `point` as the edges of the mesh allow.
+    void slideTo(Vec3 point);
+    /// Along the way, round its corners.
+    void advance(float distance);
+    /// Takes a short cut to the corner after the next, if one has come into view.
+    void straighten();
+
+    Vec3 position() const;
+    Vec3 goal() const { return corners.back(); }
+    /// The goal, if the way is straight.
+    Vec3 nextCorner() const { return corners.front(); }
+    float length() const { return remaining; }
+
+private:
+    Spot here() const { return {corridor.getFirstPoly(), position()}; }
+    bool shiftGoalTo(const Spot& target);
+    void findCorners();
+
+    NavMesh* mesh = nullptr;
+    dtPathCorridor corridor;
+    std::optional<Vec3> searchedGoal;
+    std::vector<Vec3> corners{Vec3{0}};
+    float remaining = 0;
+};
+
+}  // namespace zel::navigation

@@ -1,0 +1,69 @@
+// A walker's place on the mesh and its destination. How it gets there is in walker_steering.cpp.
+
+#include "platform/navigation/walker.h"
+
+namespace zel::navigation {
+namespace {
+
+/// A longer outside move is a leap, which walls do not stop.
+constexpr float longestSlide = 1;
+
+}  // namespace
+
+void Walker::follow(NavMesh* current, int revision) {
+    const Vec3 position = agent->position();
+    const bool wasMoved = position != knownPosition && (agent->updatePosition || !placed);
+    const bool hasMeshChanged = current != mesh || revision != meshRevision;
+    if (!wasMoved && !hasMeshChanged) return;
+    mesh = current;
+    meshRevision = revision;
+
+    const bool isShortMove = placed && (!wasMoved || distance(position, knownPosition) < longestSlide);
+    const Vec3 feet = position - axisUp * knownOffset;
+    // One that is moved from outside after its arrival has no more business with its destination.
+    if (wasMoved && !isUnderWay) wanted.reset();
+    if (!isShortMove || hasMeshChanged) land(isShortMove ? route.position() : feet);
+    if (placed && !wanted) route.dropGoal();
+    if (isShortMove && wasMoved && placed) route.slideTo(feet);
+    knownPosition = position;
+    if (placed) moveObject();
+}
+
+void Walker::land(Vec3 feet) {
+    const std::optional<Spot> spot = mesh ? mesh->nearest(feet, snapRadius) : std::nullopt;
+    placed = spot.has_value();
+    if (!placed) return resetPath();
+    route.begin(*mesh, *spot);
+    if (wanted) route.aimAt(*wanted);
+}
+
+void Walker::setDestination(Vec3 point) {
+    if (wanted != point) route.aimAt(point);
+    wanted = point;
+    isUnderWay = true;
+}
+
+void Walker::resetPath() {
+    if (placed && wanted) route.dropGoal();
+    wanted.reset();
+    isUnderWay = false;
+    halt();
+}
+
+Presence Walker::presence(int order) const {
+    constexpr float leastRadius = 0.01f;
+    const bool yields = wanted && !agent->isStopped();
+    return {route.position(), currentVelocity, std::max(agent->radius, leastRadius), yields, order};
+}
+
+void Walker::moveObject() {
+    Object& object = agent->object();
+    if (agent->updatePosition) {
+        const Vec3 position = onFloor(route.position()) + axisUp * agent->baseOffset;
+        if (position != object.position()) object.setPosition(position);
+        knownOffset = agent->baseOffset;
+    }
+    knownPosition = object.position();
+}
+
+}  // namespace zel::navigation
