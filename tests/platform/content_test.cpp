@@ -30,7 +30,8 @@ TEST(Content, MistakesAreReportedWithTheirPlaceAndChangeNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {"objects: [{name: a]", "test:1:"},
         {"objets: []", "did you mean 'objects'"},
-        {"objects:\n  - CopyRotatoin: {}", "test:2: unknown key, parameter or component 'CopyRotatoin'; did you mean 'CopyRotation'"},
+        {"objects:\n  - CopyRotatoin: {}",
+         "test:2: unknown key, parameter or component 'CopyRotatoin'; did you mean 'CopyRotation'"},
         {"objects:\n  - CopyRotation:\n      alsoCopyPostion: true", "test:3: CopyRotation has no field"},
         {"objects: [{OnOffObjectState: {OnTimeSec: soon}}]", "expected a number, not 'soon'"},
         {"objects: [{at: {x: 1}}]", "expected a list"},

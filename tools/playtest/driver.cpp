@@ -22,7 +22,8 @@ RunOptions runOptionsFor(const Options& options, std::optional<TemporaryFolder>&
 /// Progress, purchases, loadout and stocks: what earlier play could have left behind.
 bool isFairSetting(std::string_view key) {
     constexpr std::string_view prefixes[] = {"MissionUnlocked_", "MissionClearTime_", "Unlocked", "ArmorItems_"};
-    constexpr std::string_view keys[] = {"BaseArmor", "TotalBombs", "GUN1_TotalAmmo", "GUN1_Tranq_TotalAmmo", "GUN2_TotalAmmo", "GUN3_TotalAmmo"};
+    constexpr std::string_view keys[] = {"BaseArmor",      "TotalBombs",    "GUN1_TotalAmmo", "GUN1_Tranq_TotalAmmo",
+                                         "GUN2_TotalAmmo", "GUN3_TotalAmmo"};
     return std::ranges::count(keys, key) > 0 ||
            std::ranges::any_of(prefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
 }

@@ -48,10 +48,10 @@ Data substitute(const Data& data, const Arguments& arguments) {
     return data.withEntries(std::move(entries));
 }
 
-std::vector<Layer> loadChain(const Data& definition, std::string_view baseKey, std::string_view kind) {
-    std::vector<Layer> chain{{"", definition}};
+std::vector<DefinitionLayer> loadChain(const Data& definition, std::string_view baseKey, std::string_view kind) {
+    std::vector<DefinitionLayer> chain{{"", definition}};
     while (const Data base = chain.back().definition[baseKey]) {
-        if (std::ranges::find(chain, base.text(), &Layer::name) != chain.end()) {
+        if (std::ranges::find(chain, base.text(), &DefinitionLayer::name) != chain.end()) {
             base.fail(fmt::format("'{}' inherits from itself", base.text()));
         }
         chain.push_back({base.text(), content::load(kind, base.text(), base)});
@@ -61,11 +61,12 @@ std::vector<Layer> loadChain(const Data& definition, std::string_view baseKey, s
 
 }  // namespace
 
-std::vector<Layer> expandInheritance(const Data& definition, std::string_view baseKey, std::string_view kind) {
-    std::vector<Layer> chain = loadChain(definition, baseKey, kind);
+std::vector<DefinitionLayer> expandInheritance(const Data& definition, std::string_view baseKey,
+                                               std::string_view kind) {
+    std::vector<DefinitionLayer> chain = loadChain(definition, baseKey, kind);
     const auto isDeclaredBelow = [&](std::size_t level, const std::string& key) {
         return std::any_of(chain.begin() + static_cast<std::ptrdiff_t>(level) + 1, chain.end(),
-                           [&](const Layer& layer) {
+                           [&](const DefinitionLayer& layer) {
                                const Data declared = layer.definition["params"];
                                return std::ranges::count(declared.entries(), key, &Data::Entry::first) > 0;
                            });

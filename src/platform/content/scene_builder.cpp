@@ -28,7 +28,7 @@ bool isStructural(std::string_view key) {
 }  // namespace
 
 void SceneBuilder::buildScene(const Data& definition) {
-    for (const Layer& layer : expandInheritance(definition, "extends", "scenes")) {
+    for (const DefinitionLayer& layer : expandInheritance(definition, "extends", "scenes")) {
         layer.definition.allowKeys({"extends", "params", "objects", "override"});
         const Data objects = layer.definition["objects"];
         for (const Data& object : objects.items()) build(object);
@@ -42,7 +42,7 @@ Object& SceneBuilder::build(const Data& definition, Object* parent) {
 
 Object& SceneBuilder::buildIn(Scope& scope, const Data& definition, Object* parent) {
     if (++depth > deepestNesting) definition.fail("a prefab contains itself");
-    const std::vector<Layer> chain = expandInheritance(definition, "prefab", "prefabs");
+    const std::vector<DefinitionLayer> chain = expandInheritance(definition, "prefab", "prefabs");
     const Data& own = chain.back().definition;
 
     for (auto layer = chain.rbegin(); layer != chain.rend() && parent; ++layer) {
