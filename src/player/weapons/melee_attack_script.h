@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/physics.h"
+
+namespace zel {
+
+/// One of the player's fists, told by its name. The body switches its volume on while a blow is out.
+class MeleeAttackScript final : public Component {
+public:
+    static void describe(Type<MeleeAttackScript>& type);
+
+    Ref<Object> hitEffect;
+
+private:
+    void onTriggerEnter(const Collider& other) override;
+};
+
+/// Reports what a sword touches. The damage is its wielder's business.
+class SwordCollissionScript final : public Component {
+private:
+    void onTriggerEnter(const Collider& other) override;
+};
+
+}  // namespace zel
