@@ -3,6 +3,7 @@
 
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "platform/audio.h"
 #include "platform/content.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     try {
         Window window("Zelmarin", *parseScreenSize(size),
                       isFullscreen ? Window::Kind::fullscreen : Window::Kind::framed);
+        const audio::Output speakers = audio::Output::openDevice();
         Run run(gameTypes(), {.userFolder = userFolder,
                               .contentFolders = {content::defaultFolder()},
                               .seed = std::random_device()(),

@@ -36,6 +36,7 @@ private:
     Vec3 controlPoint(int index) const;
 
     std::vector<Vec3> nodes;
+    bool worldSpace = false;
     Data through;  ///< Places of the scene, which become the nodes.
     float lift = 0;
     bool circular = false;

@@ -9,12 +9,14 @@ namespace {
 constexpr float turn = 2 * std::numbers::pi_v<float>;
 /// Pitch, filters and vowels move once in so many samples.
 constexpr std::size_t controlInterval = 16;
+/// In cycles a sample: just under what the sample rate can carry.
+constexpr float highestFrequency = 0.45f;
 
 /// A two-pole state-variable filter, stable however fast it is swept.
 class Filter {
 public:
     void tune(float cyclesPerSample, float resonance) {
-        gain = std::tan(turn / 2 * std::min(cyclesPerSample, 0.45f));
+        gain = std::tan(turn / 2 * std::min(cyclesPerSample, highestFrequency));
         damping = 1 / resonance;
         feedback = 1 / (1 + gain * (gain + damping));
     }
@@ -63,16 +65,17 @@ public:
         : layer(played), frequency(noteFrequency), rate(samplesPerSecond), random(seed) {}
 
     void steer(float seconds, float progress) {
-        age = seconds;
         share = progress;
         wander += 0.15f * (random.range(-4, 4) - wander);
         const float vibrato = layer.vibrato.y * std::sin(turn * layer.vibrato.x * seconds);
         const float hertz = frequency * layer.pitch.frequencyAt(progress) * (1 + vibrato + layer.rough * wander);
-        step = std::clamp(hertz / rate, 1e-7f, 0.45f);
+        step = std::clamp(hertz / rate, 1e-7f, highestFrequency);
         if (layer.low) low.tune(layer.low.frequencyAt(progress) / rate, layer.resonance);
         if (layer.high) high.tune(layer.high.frequencyAt(progress) / rate, 0.7f);
         if (layer.band) band.tune(layer.band.frequencyAt(progress) / rate, layer.resonance);
         if (!layer.formants.empty()) shapeMouth(progress);
+        if (layer.wave == Wave::pluck) dampPartials(stringPartials, seconds);
+        if (layer.wave == Wave::metal) dampPartials(platePartials, seconds);
     }
 
     float next() {
@@ -110,19 +113,26 @@ private:
             case Wave::saw: return saw(phase, step);
             case Wave::square: return saw(phase, step) - saw(fraction(at + 0.5), step);
             case Wave::pulse: return saw(phase, step) - saw(fraction(at + 0.15), step);
-            case Wave::pluck: return ring(stringPartials, at);
-            case Wave::metal: return ring(platePartials, at);
+            case Wave::pluck:
+            case Wave::metal: return ring(at);
             default: return std::sin(turn * phase);
         }
     }
 
     /// Something struck or plucked, whose higher partials die sooner.
-    float ring(std::span<const Partial> partials, double at) const {
-        float sum = 0;
-        for (const Partial& partial : partials) {
-            if (partial.ratio * step > 0.45f) break;
-            sum += partial.level * std::exp(-partial.decay * age) * std::sin(turn * fraction(at * partial.ratio));
+    void dampPartials(std::span<const Partial> struck, float seconds) {
+        constexpr float inaudible = 0.001f;
+        partials.clear();
+        for (const Partial& partial : struck) {
+            const float level = partial.level * std::exp(-partial.decay * seconds);
+            if (level > inaudible && partial.ratio * step < highestFrequency)
+                partials.push_back({partial.ratio, level});
         }
+    }
+
+    float ring(double at) const {
+        float sum = 0;
+        for (const Partial& partial : partials) sum += partial.level * std::sin(turn * fraction(at * partial.ratio));
         return sum;
     }
 
@@ -139,7 +149,8 @@ private:
     float frequency, rate;
     Random random;
     double cycles = 0;
-    float step = 0, age = 0, share = 0, wander = 0, memory = 0;
+    float step = 0, share = 0, wander = 0, memory = 0;
+    std::vector<Partial> partials;
     Filter low, high, band, mouth[3];
 };
 

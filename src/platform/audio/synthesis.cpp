@@ -33,9 +33,10 @@ Samples playNote(const Part& part, const Note& note, float rate) {
 Samples playPart(const Score& score, const Part& part, std::size_t length) {
     const float rate = sampleRate / score.speed;
     Samples mix(length);
+    const bool isHeld = std::ranges::any_of(part.layers, [](const Layer& layer) { return !layer.seconds; });
     std::map<std::pair<float, float>, Samples> played;
     for (const Note& note : part.notes) {
-        Samples& samples = played[{note.frequency, note.seconds}];
+        Samples& samples = played[{note.frequency, isHeld ? note.seconds : 0}];
         if (samples.empty()) samples = playNote(part, note, rate);
         mixInto(mix, samples, static_cast<std::size_t>(note.start * rate), note.strength * part.level);
     }

@@ -24,6 +24,7 @@ Vec3 curvePoint(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 
 void Spline::describe(Type<Spline>& type) {
     type.field("nodes", &Spline::nodes);
+    type.field("worldSpace", &Spline::worldSpace);
     type.field("through", &Spline::through);
     type.field("lift", &Spline::lift);
     type.field("circular", &Spline::circular);
@@ -32,9 +33,8 @@ void Spline::describe(Type<Spline>& type) {
 void Spline::onBuild(SceneBuilder& builder) {
     if (!through) return;
     nodes.clear();
-    for (const Data& place : through.items()) {
-        nodes.push_back(object().toLocal(builder.positionOf(place) + axisUp * lift));
-    }
+    for (const Data& place : through.items()) nodes.push_back(builder.positionOf(place) + axisUp * lift);
+    worldSpace = true;
     through = {};
 }
 
@@ -62,15 +62,18 @@ Vec3 Spline::directionAt(float location) const {
 }
 
 Vec3 Spline::nodeLocalPosition(int index) const {
-    return nodes[checked(index)];
+    const Vec3 node = nodes[checked(index)];
+    return worldSpace ? object().toLocal(node) : node;
 }
 
 Vec3 Spline::nodePosition(int index) const {
-    return object().toWorld(nodeLocalPosition(index));
+    const Vec3 node = nodes[checked(index)];
+    return worldSpace ? node : object().toWorld(node);
 }
 
 void Spline::setNodeLocalPosition(int index, Vec3 position) {
-    if (std::exchange(nodes[checked(index)], position) != position) table.clear();
+    const Vec3 node = worldSpace ? object().toWorld(position) : position;
+    if (std::exchange(nodes[checked(index)], node) != node) table.clear();
 }
 
 std::size_t Spline::checked(int index) const {
