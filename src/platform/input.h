@@ -125,7 +125,8 @@ bool save(const std::filesystem::path& file);
 bool load(const std::filesystem::path& file);
 
 Signal<>& configurationsLoaded();
-/// Raised with the configuration's name at the start of the frame after one of its entries was changed.
+/// Raised with the configuration's name at the start of the frame after one of its entries was changed, other than by a
+/// scan's handler.
 Signal<std::string>& configurationChanged();
 
 }  // namespace input

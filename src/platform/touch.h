@@ -20,22 +20,27 @@ public:
     Vec2 size{0};      ///< A rectangle. With neither, the area is the whole screen.
 
     /// By any finger or key.
-    bool isPressed() const { return fingerCount() > 0; }
+    bool isPressed() const { return count > 0; }
 
 protected:
-    int fingerCount() const { return isLive() ? count : 0; }
-    void onDisable() override;
+    /// Forgets the fingers that have left, and gives the oldest of the rest.
+    const Finger* keepFingers(bool listening);
 
-    std::vector<int> fingers;  ///< Captured, oldest first.
-    int count = 0;             ///< Keys included.
+    std::vector<std::int64_t> fingers;
+    int count = 0;  ///< Keys included.
 
 private:
     friend class TouchController;
+    friend class TouchSystem;
 
+    void onDisable() override;
+    void release();
     bool covers(Vec2 pixel) const;
     virtual bool wantsFinger() const = 0;
     virtual void read(bool listening) = 0;
     virtual bool isShown() const { return isEnabled(); }
+
+    float opacity = 1;
 };
 
 class TouchStick final : public TouchWidget {
@@ -48,7 +53,7 @@ public:
     Key walk;  ///< Held, the keys give half a tilt.
 
     /// 0..1.
-    float tilt() const;
+    float tilt() const { return isPressed() ? lastTilt : 0; }
     /// 0 is up, clockwise, 0..360. It keeps its last value at rest.
     float angle() const { return lastAngle; }
     /// (sin angle, 0, cos angle).
@@ -59,7 +64,7 @@ private:
     void read(bool listening) override;
     Vec2 keyDeflection() const;
 
-    Vec2 deflection{0};
+    float lastTilt = 0;
     float lastAngle = 0;
 };
 
@@ -73,8 +78,8 @@ public:
     bool isDrawn = true;
     float pressedScale = 0.9f;
 
-    bool isPressedByOne() const { return fingerCount() == 1; }
-    bool isPressedByMany() const { return fingerCount() > 1; }
+    bool isPressedByOne() const { return count == 1; }
+    bool isPressedByMany() const { return count > 1; }
     /// Its first finger came down in this frame.
     bool wasPressed() const { return pressedNow; }
     /// Its last finger left in this frame.
@@ -87,6 +92,7 @@ private:
     void read(bool listening) override;
     bool isShown() const override { return isEnabled() && isDrawn; }
 
+    bool wasHeld = false;
     bool pressedNow = false;
     bool releasedNow = false;
     Vec2 dragNow{0};
@@ -116,8 +122,7 @@ private:
     void onDisable() override;
     std::vector<Ref<TouchWidget>> widgetsByPriority() const;
     bool isListening() const { return isLive() && shown; }
-    bool capture(const Finger& finger);
-    void readWidgets();
+    void releaseAll();
     void updateLooks();
 
     bool shown = true;

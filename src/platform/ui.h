@@ -52,7 +52,7 @@ public:
     /// In the object's units.
     virtual Rect bounds() const = 0;
     virtual void paint(FlatPainter& painter) const = 0;
-    bool isVisible() const override;
+    Extent extent() const override;
 
 protected:
     Rect placed(Vec2 size) const;
@@ -205,7 +205,6 @@ public:
 private:
     friend class Pointers;
 
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onFrame() override;
@@ -213,6 +212,8 @@ private:
     /// Distances are in the object's units, towards the end of the content.
     void slide(float distance);
     void drag(float distance);
+    /// The pixel's distance along the axis of scrolling, on the same scale.
+    float along(Vec2 pixel) const;
     void place();
 
     float scrolled = 0;
@@ -226,6 +227,8 @@ namespace ui {
 
 /// The topmost live camera that draws the object's layer; empty if none does.
 Ref<Camera> cameraOf(const Object& object);
+/// The pixel, from the bottom left, at the middle of the object's hit box or else at its origin. Empty if off screen.
+std::optional<Vec2> pixelOf(const Object& object);
 /// The object whose button, scroll area or touch widget a finger at that pixel (from the bottom left) would reach.
 Ref<Object> objectAt(Vec2 pixel);
 
