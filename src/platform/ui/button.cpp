@@ -22,11 +22,11 @@ bool Button::isClickable() const {
 }
 
 void Button::playClickSound() const {
-    PLAY(clickSound);
+    audio::play(clickSound);
 }
 
 void Button::playUpSound() const {
-    PLAY(upSound);
+    audio::play(upSound);
 }
 
 void Button::onEnable() {
@@ -46,7 +46,7 @@ void Button::onFrame() {
 
 void Button::press() {
     pressed = true;
-    PLAY(downSound);
+    audio::play(downSound);
     down.raise();
 }
 
