@@ -1,4 +1,5 @@
 #include "platform/audio.h"
+#include "platform/input/events.h"
 #include "platform/render.h"
 #include "platform/run.h"
 #include "platform/spline.h"
@@ -17,6 +18,7 @@ void addPlatformTypes(Registry& types) {
     addRenderTypes(types);
 
     // Interface.
+    addInterfaceTypes(types);
 
     // Places.
 }
@@ -24,6 +26,7 @@ void addPlatformTypes(Registry& types) {
 // Hooks of one kind run in this order.
 void addPlatformSystems(Run& run) {
     // Input, then what reads it.
+    addInputSystems(run);
 
     // Services.
 

@@ -4,6 +4,7 @@ namespace zel::playtest {
 
 // Each stands in the file of its topic.
 void addFlowCommands(Commands& table);
+void addInputCommands(Commands& table);
 void addPictureCommands(Commands& table);
 void addStagingCommands(Commands& table);
 void addValues(Commands& table);
@@ -20,6 +21,7 @@ const Commands& allCommands() {
     static const Commands all = [] {
         Commands table;
         addFlowCommands(table);
+        addInputCommands(table);
         addPictureCommands(table);
         addStagingCommands(table);
         addValues(table);

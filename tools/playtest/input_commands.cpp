@@ -32,7 +32,8 @@ Vec2 placeToTouch(const Object& object) {
     if (!pixel) throw LineFailed(object.path() + " is not on the screen");
     const Ref<Object> taker = ui::objectAt(*pixel);
     if (!taker) throw LineFailed("nothing takes a finger at " + object.path());
-    const bool isReached = object.get<Button>() ? taker.get() == &object : object.isWithin(*taker) || taker->isWithin(object);
+    const bool isReached =
+        object.get<Button>() ? taker.get() == &object : object.isWithin(*taker) || taker->isWithin(object);
     if (!isReached) throw LineFailed(taker->path() + " takes the finger");
     return simulated::placeOf(*pixel);
 }

@@ -125,7 +125,8 @@ Bindings Bindings::fromContent(const Data& data) {
 
 std::optional<Bindings> Bindings::fromXml(std::string_view xml) {
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     const pugi::xml_node root = document.child(rootElement);
     if (!parsed || !root) {
         log::error("The controller file is unreadable: {}", parsed ? "it holds something else" : parsed.description());

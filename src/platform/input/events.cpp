@@ -56,7 +56,8 @@ void input::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            return devices.post(Devices::KeyChange{keyAtScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
+            return devices.post(
+                Devices::KeyChange{keyAtScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN});
         case SDL_MOUSEMOTION: return postMouseMotion(devices, event.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return postMouseButton(devices, event.button);

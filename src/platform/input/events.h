@@ -12,8 +12,8 @@ void addInterfaceTypes(Registry& types);
 
 namespace input {
 
-/// Takes every event of the window's loop. Keys, mouse, fingers and pads count from the next frame; the rest is ignored.
-/// Pads are only heard of once SDL's game controller subsystem runs.
+/// Takes every event of the window's loop. Keys, mouse, fingers and pads count from the next frame; the rest is
+/// ignored. Pads are only heard of once SDL's game controller subsystem runs.
 void handleEvent(const SDL_Event& event);
 
 }  // namespace input

@@ -140,7 +140,8 @@ bool load(const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return false;
     std::optional<Bindings> bindings;
-    files::loadWithFallback(file, [&](std::string_view xml) { return (bindings = Bindings::fromXml(xml)).has_value(); });
+    files::loadWithFallback(file,
+                            [&](std::string_view xml) { return (bindings = Bindings::fromXml(xml)).has_value(); });
     if (!bindings) return false;
     manager().replace(*bindings);
     manager().loaded.raise();

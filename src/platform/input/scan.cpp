@@ -22,7 +22,8 @@ std::vector<ScanResult> candidates(const ScanSettings& settings) {
             {.kind = ScanKind::joystickAxis, .joystick = settings.joystick, .joystickAxis = axis, .axisValue = value});
     }
     for (int axis = 0; wants(ScanKind::mouseAxis) && axis < 2; ++axis) {
-        if (runSystem<Devices>().mouseMoved[axis] != 0) found.push_back({.kind = ScanKind::mouseAxis, .mouseAxis = axis});
+        if (runSystem<Devices>().mouseMoved[axis] != 0)
+            found.push_back({.kind = ScanKind::mouseAxis, .mouseAxis = axis});
     }
     return found;
 }

@@ -63,7 +63,8 @@ private:
 
 void finger(int id, FingerPhase phase, Vec2 place) {
     constexpr std::array<Uint32, 3> types{SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
-    input::handleEvent({.tfinger = {.type = types[static_cast<int>(phase)], .fingerId = id, .x = place.x, .y = place.y}});
+    input::handleEvent(
+        {.tfinger = {.type = types[static_cast<int>(phase)], .fingerId = id, .x = place.x, .y = place.y}});
 }
 
 bool key(const std::string& name, bool down) {
@@ -75,7 +76,8 @@ bool key(const std::string& name, bool down) {
 void mouseMove(Vec2 place) {
     const glm::ivec2 pixel = glm::round(place * Vec2(screen::size()));
     const glm::ivec2 moved = pixel - std::exchange(runSystem<Mouse>().pixel, pixel);
-    input::handleEvent({.motion = {.type = SDL_MOUSEMOTION, .x = pixel.x, .y = pixel.y, .xrel = moved.x, .yrel = moved.y}});
+    input::handleEvent(
+        {.motion = {.type = SDL_MOUSEMOTION, .x = pixel.x, .y = pixel.y, .xrel = moved.x, .yrel = moved.y}});
 }
 
 void mouseButton(MouseButton button, bool down) {
@@ -103,7 +105,8 @@ bool padAxis(int axis, float value) {
     const bool isTrigger = axis >= SDL_CONTROLLER_AXIS_TRIGGERLEFT;
     const float deflection = std::clamp(isTrigger ? value * 2 - 1 : value, -1.0f, 1.0f);
     const int raw = deflection == -1 ? SDL_JOYSTICK_AXIS_MIN : roundToInt(deflection * SDL_JOYSTICK_AXIS_MAX);
-    if (SDL_JoystickSetVirtualAxis(runSystem<VirtualPad>().pluggedIn(), axis, static_cast<Sint16>(raw)) != 0) return false;
+    if (SDL_JoystickSetVirtualAxis(runSystem<VirtualPad>().pluggedIn(), axis, static_cast<Sint16>(raw)) != 0)
+        return false;
     VirtualPad::deliverEvents();
     return true;
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/input/events.h"
+#include "platform/log.h"
 #include "platform/run.h"
 #include "platform/screen.h"
 
@@ -54,6 +56,9 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
         close();
         throw GraphicsError(fmt::format("cannot start OpenGL ES 3.0: {}", reason));
     }
+    if (kind != Kind::offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log::warning("Pads are not available: {}", SDL_GetError());
+    }
     SDL_GL_SetSwapInterval(kind == Kind::offscreen ? 0 : 1);
 }
 
@@ -86,6 +91,7 @@ void Window::pollEvents(Run& run) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) run.requestQuit();
         if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window, run);
+        input::handleEvent(event);
     }
     if (size() != screen::size()) screen::setSize(size());
 }

@@ -9,7 +9,8 @@ namespace {
 constexpr float walkingTilt = 0.5f;
 
 Vec2 centimetres(Vec2 pixels) {
-    return Vec2(pixels.x, -pixels.y) * touch::screenWidthCentimetres / static_cast<float>(std::max(screen::size().x, 1));
+    return Vec2(pixels.x, -pixels.y) * touch::screenWidthCentimetres /
+           static_cast<float>(std::max(screen::size().x, 1));
 }
 
 }  // namespace

@@ -69,12 +69,13 @@ void FlatPainter::glyph(const Glyph& glyph, Vec2 pen, float em, float thickening
 
 void FlatPainter::use(const gl::Program& program, GLuint texture) {
     const State state{&program, texture, placement.testsDepth, placement.scissor};
-    if (batches.empty() || batches.back().state != state) batches.push_back({state, static_cast<int>(vertices.size()), 0});
+    if (batches.empty() || batches.back().state != state)
+        batches.push_back({state, static_cast<int>(vertices.size()), 0});
 }
 
 void FlatPainter::addQuad(Rect rect, Rect points, const Vertex& model, Vec4 bottomColor) {
     static const std::array<Vec2, 6> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         Vertex& vertex = vertices.emplace_back(model);
         vertex.clip = placement.toClip * Vec4(glm::mix(rect.min, rect.max, corner), 0, 1);
         vertex.point = glm::mix(points.min, points.max, corner);

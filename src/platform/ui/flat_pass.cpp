@@ -40,7 +40,8 @@ std::vector<Layered> flatsFarToNear(const Camera& camera) {
 glm::ivec4 scissorOf(const ScrollArea& area, const Mat4& viewProjection, glm::ivec4 viewport) {
     const auto pixel = [&](Vec2 corner) {
         const Vec4 clip = viewProjection * Vec4(area.object().toWorld({corner, 0}), 1);
-        return glm::ivec2(glm::round(Vec2(viewport) + (Vec2(clip) / clip.w + 1.0f) / 2.0f * Vec2(viewport.z, viewport.w)));
+        return glm::ivec2(
+            glm::round(Vec2(viewport) + (Vec2(clip) / clip.w + 1.0f) / 2.0f * Vec2(viewport.z, viewport.w)));
     };
     const glm::ivec2 a = pixel(area.window().min);
     const glm::ivec2 b = pixel(area.window().max);
@@ -49,7 +50,8 @@ glm::ivec4 scissorOf(const ScrollArea& area, const Mat4& viewProjection, glm::iv
 
 void setBlendedState(bool on) {
     // The offset keeps a mark that lies on the ground from flickering in it.
-    for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL}) (on ? glEnable : glDisable)(feature);
+    for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL})
+        (on ? glEnable : glDisable)(feature);
     glPolygonOffset(-1, -2);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(!on);

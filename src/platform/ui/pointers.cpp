@@ -107,7 +107,8 @@ void Pointers::move(Grip& grip, const Finger& finger) {
 
 void Pointers::end(const Grip& grip, const Finger& finger) {
     if (grip.target.area) grip.target.area->held = false;
-    if (grip.target.button) grip.target.button->release(PointerTarget::at(finger.position).button == grip.target.button);
+    if (grip.target.button)
+        grip.target.button->release(PointerTarget::at(finger.position).button == grip.target.button);
 }
 
 void Pointers::pressByKeys() {

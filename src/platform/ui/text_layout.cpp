@@ -42,7 +42,8 @@ float TextLayout::room() const {
     float least = 1;
     const Vec2 needed = size();
     for (int axis = 0; axis < 2; ++axis) {
-        if (style.fit[axis] > 0 && needed[axis] > style.fit[axis]) least = std::min(least, style.fit[axis] / needed[axis]);
+        if (style.fit[axis] > 0 && needed[axis] > style.fit[axis])
+            least = std::min(least, style.fit[axis] / needed[axis]);
     }
     return least;
 }
