@@ -1,0 +1,67 @@
+#include "missions/mission_row.h"
+
+namespace zel {
+
+using enum ExitAtStart;
+
+// Title, stars, bonus limit in seconds, time bonus, enemies, exit, fog; then the briefing.
+const ChapterRows chapter2Rows{{
+    {"Defectors", "* * * * ", 180, 1300, 5, closed, 0.04f,
+     "Three engineers who tried to defect are held in a forward base. Sneak in, let them see you, and lead them "
+     "out."},
+    {"Machine Factory", "* * * * ", 180, 1400, 4, closed, 0.04f,
+     "The defectors have told us where they worked. Infiltrate the factory and bring back both sets of papers."},
+    {"Grafenwohr", "* * * * ", 180, 1600, 4, closed, 0.04f,
+     "A woman who once served in an elite tank squadron has turned against them. She is held in the soldiers' "
+     "quarters of the tank training area. Break her out and bring her back."},
+    {"The Panzer Division", "* * * * ", 180, 3300, 8, closed, 0.04f,
+     "The officer in command of the tank army project is expected in Hangar 2 at noon. Assassinate him and get "
+     "out."},
+    {"Supply Train", "* * * * ", 90, 1600, 4, closed, 0.04f,
+     "A train is on its way with fuel for the tank division. Take a bomb, break the track, and derail it."},
+    {"Patrol Tank", "* * * * ", 180, 4300, 4, closed, 0.04f,
+     "A Panzer II is heading for our base. Stop it and take down its crew.\n\n"
+     "     The armor is thin over the engine bay at the rear, and EMP bullets halt it for a while."},
+    {"Train Bridge", "* * * * ", 180, 1800, 3, closed, 0.04f,
+     "Their supplies now come by another route, over a single bridge. Take bombs to its piers and leave nothing "
+     "to repair."},
+    {"Workshop Camp", "* * * * ", 180, 1900, 4, closed, 0.04f,
+     "This camp keeps their tanks running. Take down all its soldiers and secure the area. The mechanics are "
+     "civilians: spare them."},
+    {"Mecha Tech Base", "* * * * ", 180, 3700, 6, closed, 0.03f,
+     "A more powerful tank is being designed at this mechanized weapons base. Bring back both sets of plans, and"
+     " harm no civilians."},
+    {"Prototypes", "* * * * ", 91, 3300, 5, closed, 0.03f,
+     "A train is about to leave with two prototype tanks. Bomb the track to derail it, and take the station from"
+     " its five guards. Harm no civilians."},
+    {"ENIAC", "* * * * ", 240, 4300, 6, closed, 0.03f,
+     "A supercomputer inside the tech base is speeding up their weapons design. Destroy it and get back.\n\n"
+     "     Security has been tightened since your last visit."},
+    {"Camp Liberation", "* * * * ", 150, 4300, 7, closed, 0.03f,
+     "This camp forces women into the tank crews. Assassinate the general in the hangar tent and take the camp.\n\n"
+     "     Put the 7 women soldiers to sleep, all at the same time. None of them may die."},
+    {"Anti Tank Dogs", "* * * * ", 180, 3300, 2, closed, 0.04f,
+     "Our Sherman tank must reach its destination. The enemy has trained dogs to run under tanks with bombs on "
+     "their backs. Scout ahead and stop them."},
+    {"Double Trouble", "* * * * ", 180, 4300, 5, closed, 0.04f,
+     "Two Panzer III tanks are closing in. Stop both and take down their crews.\n\n"
+     "     Some anti-tank dogs are idling at a cottage in the woods. A light hit will send them to the attack."},
+    {"Ammunition Supply", "* * * * ", 180, 3300, 6, closed, 0.04f,
+     "The tank division keeps its shells and weapons in this warehouse. Bring bombs and destroy both stockpiles."},
+    {"Com Towers", "* * * * ", 180, 3300, 6, closed, 0.04f,
+     "Two towers carry all of the division's radio traffic. Bring them down with bombs, then get to the "
+     "extraction point."},
+    {"Sherman vs Panzer", "* * * * ", 240, 8300, 5, closed, 0.025f,
+     "Our Sherman is about to meet a Panzer IV, and on its own it will lose. Fight beside it, destroy the Panzer"
+     " and take down its crew."},
+    {"Forest Fairies", "* * * * ", 180, 5300, 6, closed, 0.035f,
+     "Two Panzer IV tanks are hidden in the woods. Take down all six operators before they can climb aboard."},
+    {"Kirsa", "* * * * *", 240, 5000, 9, open, 0.035f,
+     "Kirsa commanded the tank division. Now she is held as a traitor in its main camp. Get in unseen and bring "
+     "her back alive."},
+    {"Pink Panther", "* * * * *", 240, 5400, 1, closed, 0.023f,
+     "The Panther prototype has taken the field. With the Panzer IV that we captured at your side, defeat it.\n\n"
+     "     It is far stronger than any tank you have met. Its weak point is the cannon head."},
+}};
+
+}  // namespace zel
