@@ -8,6 +8,8 @@
 
 namespace zel {
 
+class Run;
+
 enum class WrapMode { once, loop, pingPong, clampForever };
 
 inline auto enumNames(WrapMode) {
@@ -27,8 +29,6 @@ struct Clips {
 
     static Clips fromContent(const Data& data);
 };
-
-void addTypes(Registry& types);
 
 }  // namespace animation
 
@@ -67,6 +67,8 @@ protected:
     std::optional<int> find(std::string_view clip) const;
 
 private:
+    void bindNodes();
+
     animation::Clips clips;
     std::shared_ptr<animation::Rig> rig;
     mutable std::unique_ptr<animation::Mixer> ownMixer;
@@ -131,5 +133,7 @@ private:
     std::optional<int> current;
     std::string stateName;
 };
+
+void addAnimationSystem(Run& run);
 
 }  // namespace zel

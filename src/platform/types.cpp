@@ -1,3 +1,4 @@
+#include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/input/events.h"
 #include "platform/render.h"
@@ -9,6 +10,8 @@ namespace zel {
 
 void addPlatformTypes(Registry& types) {
     // Simulation.
+    types.add<Animation>("Animation");
+    types.add<Animator>("Animator");
     types.add<Spline>("Spline");
     types.add<SplineDriver>("SplineDriver");
 
@@ -34,6 +37,7 @@ void addPlatformSystems(Run& run) {
     addTweenSystem(run);
 
     // Animation.
+    addAnimationSystem(run);
 
     // Navigation and physics.
 

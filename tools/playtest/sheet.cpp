@@ -9,6 +9,7 @@
 #include "platform/render/particles/effect.h"
 #include "platform/render/scenery.h"
 #include "platform/screen.h"
+#include "playtest/film.h"
 
 namespace zel::playtest {
 namespace {
@@ -30,6 +31,8 @@ struct Tile {
     std::string kind;
     std::string name;
     float yaw;
+    Mesh mesh{};     ///< For a moment of a clip.
+    Extent frame{};  ///< What the camera takes in; the exhibit itself if empty.
 };
 
 struct Viewing {
@@ -80,6 +83,7 @@ void appendShownModels(Mesh& mesh, Object& object) {
 
 /// Prefabs are shown from their templates, so none of their logic runs.
 Mesh meshOf(const Tile& tile) {
+    if (tile.kind == "clips") return tile.mesh;
     if (tile.kind == "models") return modelMesh(tile.name);
     Mesh mesh;
     appendShownModels(mesh, scene::prefab(tile.name));
@@ -102,15 +106,17 @@ struct Exhibit {
     std::string facts;
 };
 
-Exhibit showMesh(const Mesh& mesh) {
+Exhibit showMesh(const Mesh& mesh, Extent frame) {
     if (mesh.vertices.empty()) return {{Vec3{-1}, Vec3{1}}, "nothing to draw"};
-    const Vec3 size = mesh.extent().size();
+    if (frame.isEmpty()) frame = mesh.extent();
+    const Vec3 size = frame.size();
+    const Mat4 enlargement = poseMatrix(Vec3{0}, noRotation, Vec3{exhibitSize / length(size)});
     Mesh scaled;
-    scaled.append(mesh, poseMatrix(Vec3{0}, noRotation, Vec3{exhibitSize / length(size)}));
+    scaled.append(mesh, enlargement);
     scaled.lamps.clear();
     scene::create("Exhibit").add<Scenery>().setMesh(scaled);
     addFloor(std::min(0.0f, scaled.extent().low.y) - 0.01f);
-    return {scaled.extent(),
+    return {frame.transformed(enlargement),
             fmt::format("{:.2f} x {:.2f} x {:.2f} m, {} triangles", size.x, size.y, size.z, mesh.triangleCount())};
 }
 
@@ -133,13 +139,27 @@ Picture drawTile(Driver& driver, const Tile& tile, const Viewing& viewing) {
     constexpr float distancePerSize = 1.95f;
     driver.run().loadNow("sheet", Data::parse(stage, "sheet"));
     driver.object("Light").get<Environment>()->light = viewing.light;
-    const Exhibit exhibit = tile.kind == "effects" ? showEffect(driver, tile.name) : showMesh(meshOf(tile));
+    const Exhibit exhibit = tile.kind == "effects" ? showEffect(driver, tile.name) : showMesh(meshOf(tile), tile.frame);
 
     Object& camera = driver.object("Camera");
     camera.setEulerAngles({viewing.pitch, tile.yaw + 180, 0});
     camera.setPosition(exhibit.extent.centre() - camera.forward() * length(exhibit.extent.size()) * distancePerSize);
-    if (tile.yaw == viewing.yaws.front()) fmt::print("{}: {}\n", tile.name, exhibit.facts);
+    if (tile.yaw == viewing.yaws.front() && !tile.name.empty()) fmt::print("{}: {}\n", tile.name, exhibit.facts);
     return render::capture();
+}
+
+void saveTiles(Driver& driver, std::span<const Tile> tiles, int columns, const Viewing& viewing, const std::string& file) {
+    const int count = static_cast<int>(tiles.size());
+    const int side = std::min(largestTile, sheetWidth / columns);
+    Picture sheet(glm::ivec2{columns, (count + columns - 1) / columns} * side);
+
+    const glm::ivec2 formerSize = screen::size();
+    screen::setSize({side, side});
+    for (int index = 0; index < count; ++index) {
+        sheet.paste(drawTile(driver, tiles[index], viewing), glm::ivec2{index % columns, index / columns} * side);
+    }
+    screen::setSize(formerSize);
+    sheet.savePng(file);
 }
 
 }  // namespace
@@ -156,16 +176,22 @@ void saveSheet(Driver& driver, Words& words) {
     const int fitting = viewing.yaws.size() > 1 ? static_cast<int>(viewing.yaws.size())
                                                 : static_cast<int>(std::ceil(std::sqrt(count * 1.3)));
     const int columns = std::min({count, fitting, mostColumns});
-    const int side = std::min(largestTile, sheetWidth / columns);
-    Picture sheet(glm::ivec2{columns, (count + columns - 1) / columns} * side);
+    saveTiles(driver, tiles, columns, viewing, file);
+}
 
-    const glm::ivec2 formerSize = screen::size();
-    screen::setSize({side, side});
-    for (int index = 0; index < count; ++index) {
-        sheet.paste(drawTile(driver, tiles[index], viewing), glm::ivec2{index % columns, index / columns} * side);
+void saveFilmstrip(Driver& driver, Words& words) {
+    const std::string& file = words.next();
+    const Viewing viewing = readViewing(words);
+    std::vector<Tile> tiles;
+    for (Film& film : shootFilms(words)) {
+        for (const float yaw : viewing.yaws) {
+            std::string name = film.clip;
+            for (const Mesh& moment : film.moments) {
+                tiles.push_back({"clips", std::exchange(name, ""), yaw, moment, film.extent});
+            }
+        }
     }
-    screen::setSize(formerSize);
-    sheet.savePng(file);
+    saveTiles(driver, tiles, momentsPerFilm, viewing, file);
 }
 
 }  // namespace zel::playtest

@@ -42,6 +42,7 @@ float Animated::normalizedTime(std::string_view clip) const {
 }
 
 void Animated::pose(std::string_view clip, float normalizedTime) {
+    bindNodes();
     if (const auto index = find(clip)) mixer().pose(*index, normalizedTime);
 }
 
@@ -50,6 +51,10 @@ void Animated::advance(float seconds) {
 }
 
 void Animated::onCreate() {
+    bindNodes();
+}
+
+void Animated::bindNodes() {
     if (!clips.set) return;
     if (!rig) rig = animation::Rig::fit(clips.set, object());
     mixer().bind(rig, object());

@@ -9,9 +9,8 @@ void AnimationSystem::onAdvance() {
     }
 }
 
-void animation::addTypes(Registry& types) {
-    types.add<Animation>("Animation");
-    types.add<Animator>("Animator");
+void addAnimationSystem(Run& run) {
+    run.system<AnimationSystem>();
 }
 
 }  // namespace zel

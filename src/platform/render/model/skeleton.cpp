@@ -10,6 +10,21 @@ std::string twinName(std::string name) {
     return name;
 }
 
+/// Restores the order after an inherited bone has been hung on a later one.
+std::vector<Bone> parentsFirst(const std::vector<Bone>& bones, const Data& line) {
+    std::vector<Bone> ordered{bones.front()};
+    std::vector<int> formerIndices{0};
+    for (int parent = 0; parent < std::ssize(ordered); ++parent) {
+        for (int index = 1; index < std::ssize(bones); ++index) {
+            if (bones[index].parent != formerIndices[parent]) continue;
+            ordered.emplace_back(bones[index]).parent = parent;
+            formerIndices.push_back(index);
+        }
+    }
+    if (ordered.size() < bones.size()) line.fail("a bone cannot hang on itself or on one below it");
+    return ordered;
+}
+
 }  // namespace
 
 void Skeleton::define(const Data& line) {
@@ -41,8 +56,8 @@ void Skeleton::define(const Data& line) {
 
 void Skeleton::put(const Bone& bone, const Data& line) {
     if (const int existing = find(bone.name); existing > 0) {
-        if (bone.parent >= existing) line.fail("a bone cannot hang on one that was defined after it");
         bones[existing] = bone;
+        if (bone.parent >= existing) bones = parentsFirst(bones, line);
         return;
     }
     if (bones.size() == mostBones) line.fail("too many bones");
