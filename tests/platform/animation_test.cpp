@@ -27,7 +27,8 @@ protected:
     Object& spawnWith(std::string_view player) {
         run.load("objects: []");
         return run.spawn(fmt::format(R"({{name: Thing, {}: {{clips: test_arm}}, EventLog: {{}}, children: [
-            {{name: body, children: [{{name: arm_r, active: false}}, {{name: arm_l}}, {{name: muzzle}}]}}]}})", player));
+            {{name: body, children: [{{name: arm_r, active: false}}, {{name: arm_l}}, {{name: muzzle}}]}}]}})",
+                                     player));
     }
 
     Vec3 offsetOf(std::string_view node) { return thing.descendant(node)->localPosition(); }
@@ -162,10 +163,10 @@ TEST_F(Clips, AMissingClipIsLoggedOnceAndChangesNothing) {
 }
 
 TEST_F(Clips, BadSetsAreContentErrors) {
-    for (const char* set : {"{clips: {A: {keys: {0: nowhere}}}}", "{clips: {A: {keys: {2: rest}}}}",
-                            "{clips: {A: {keys: {1: rest, 0: rest}}}}", "{clips: {A: {base: {leg.spin: 1}}}}",
-                            "{clips: {A: {like: A}}}", "{poses: {p: p}, clips: {A: {base: p}}}",
-                            "{clips: {A: {length: 0}}}", "{machine: {start: A}}"}) {
+    for (const char* set :
+         {"{clips: {A: {keys: {0: nowhere}}}}", "{clips: {A: {keys: {2: rest}}}}",
+          "{clips: {A: {keys: {1: rest, 0: rest}}}}", "{clips: {A: {base: {leg.spin: 1}}}}", "{clips: {A: {like: A}}}",
+          "{poses: {p: p}, clips: {A: {base: p}}}", "{clips: {A: {length: 0}}}", "{machine: {start: A}}"}) {
         EXPECT_THROW(Data::parse(set, "set").as<animation::Clips>(), ContentError) << set;
     }
 }

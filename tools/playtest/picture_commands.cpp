@@ -19,7 +19,8 @@ void addPictureCommands(Commands& table) {
     table.add("screenshot FILE.png", [](Driver&, Words& words) { render::capture().savePng(words.next()); });
     table.add("overview FILE.png [below HEIGHT]", saveOverview);
     table.add("sheet FILE.png [yaw DEGREES] [pitch DEGREES] [light NAME] [turn] NAME...", saveSheet, Fairness::staging);
-    table.add("filmstrip FILE.png [yaw DEGREES] [pitch DEGREES] [light NAME] [turn] SUBJECT CLIP...", saveFilmstrip, Fairness::staging);
+    table.add("filmstrip FILE.png [yaw DEGREES] [pitch DEGREES] [light NAME] [turn] SUBJECT CLIP...", saveFilmstrip,
+              Fairness::staging);
     table.add("pose OBJECT CLIP TIME", poseObject, Fairness::staging);
 }
 

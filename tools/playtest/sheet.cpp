@@ -148,7 +148,8 @@ Picture drawTile(Driver& driver, const Tile& tile, const Viewing& viewing) {
     return render::capture();
 }
 
-void saveTiles(Driver& driver, std::span<const Tile> tiles, int columns, const Viewing& viewing, const std::string& file) {
+void saveTiles(Driver& driver, std::span<const Tile> tiles, int columns, const Viewing& viewing,
+               const std::string& file) {
     const int count = static_cast<int>(tiles.size());
     const int side = std::min(largestTile, sheetWidth / columns);
     Picture sheet(glm::ivec2{columns, (count + columns - 1) / columns} * side);
