@@ -1,6 +1,8 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/input/events.h"
+#include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/run.h"
 #include "platform/spline.h"
@@ -12,6 +14,8 @@ void addPlatformTypes(Registry& types) {
     // Simulation.
     types.add<Animation>("Animation");
     types.add<Animator>("Animator");
+    physics::addTypes(types);
+    navigation::addTypes(types);
     types.add<Spline>("Spline");
     types.add<SplineDriver>("SplineDriver");
 
@@ -40,6 +44,8 @@ void addPlatformSystems(Run& run) {
     addAnimationSystem(run);
 
     // Navigation and physics.
+    navigation::addSystem(run);
+    physics::addSystem(run);
 
     // Effects and sound.
     addAudioSystem(run);
