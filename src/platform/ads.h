@@ -38,6 +38,8 @@ private:
     bool coversScreen() const { return format == Format::interstitial || format == Format::rewarded; }
     void finishLoading();
     void openPanel();
+    /// The player has tapped the ad itself.
+    void follow();
     void close();
 
     Format format;

@@ -10,7 +10,7 @@ namespace zel::device {
 
 constexpr bool isEditor = false;
 constexpr bool isHandheld = true;
-/// Set by the build option ZELMARIN_DEVELOPMENT: shows the frame rate and unlocks every mission.
+/// `build: development` in the configuration file. It shows the frame rate and unlocks every mission.
 bool isDevelopmentBuild();
 std::string uniqueIdentifier();
 

@@ -38,10 +38,10 @@ struct SavedGame {
     int revision = 0;  ///< Of the version that was opened; writing over a later one is a conflict.
 };
 
-/// Of conflicting versions, the one with the longest played time is kept.
+/// Everything from here on needs a signed-in player.
 void openSavedGame(std::string name, std::function<void(bool succeeded, const SavedGame&)> done);
 void readSavedGame(const SavedGame& game, std::function<void(bool succeeded, const std::string& bytes)> done);
-/// Stores the bytes with the description and played time of `game`.
+/// Stores the bytes with the description and played time of `game`. In a conflict, the longest played version stays.
 void writeSavedGame(const SavedGame& game, std::string bytes, Done done);
 void deleteSavedGame(const SavedGame& game);
 

@@ -15,8 +15,6 @@ namespace zel {
 /// A setter writes to the settings store at once; the next commit makes it durable.
 class GameDataScript {
 public:
-    using Key = std::string_view;
-
     static void describe(Statics& statics);
 
     static inline const std::string defaultMissionString{keys::lastSelectedMission.fallback};
@@ -57,6 +55,7 @@ public:
 
     /// Stamps the save and play time, flushes the store, and uploads it when signed in.
     static void SavePlayerPrefsCommit();
+    static void SavePlayerPrefs() { log::info("SavePlayerPrefs Unnecessary Call"); }
     /// Restarts the play-time clock from the stored total.
     static void InitPlayStats();
     static PlayTime totalPlayingTime();
@@ -86,28 +85,31 @@ public:
 
     // Missions.
 
-    static void setUnlockMission(Key chapter, Key mission);
-    static bool getLockedMission(Key chapter, Key mission);
+    static void setUnlockMission(std::string_view chapter, std::string_view mission);
+    static bool getLockedMission(std::string_view chapter, std::string_view mission);
     /// 0 for a mission that was never won.
-    static float getMissionClearTime(Key chapter, Key mission);
+    static float getMissionClearTime(std::string_view chapter, std::string_view mission);
     /// Stores the time for the selected mission if it is the best so far, and says whether it was.
     static bool setMissionClearTime(float newTime);
     static void setMissionClearTimeDebug(float newTime);
-    static void setLastSelectedMission(Key chapter, Key mission);
+    static void setLastSelectedMission(std::string_view chapter, std::string_view mission);
     static std::string getLastSelectedMission() { return keys::lastSelectedMission.get(); }
-    static void setChapterCompleted(Key chapter) { keys::chapterCompleted.set(1, chapter); }
-    static float getChapterTotalTime(Key chapter, int totalMissions);
-    static bool IsLastMissionCompleted(Key chapter, int lastMissionNum);
+    static void setChapterCompleted(std::string_view chapter) { keys::chapterCompleted.set(1, chapter); }
+    static float getChapterTotalTime(std::string_view chapter, int totalMissions);
+    static bool IsLastMissionCompleted(std::string_view chapter, int lastMissionNum);
     /// The selected mission as a title: "TRAINING 03".
     static std::string getMissionString();
     static std::string getTimerString(float timerSec) { return timerText(timerSec); }
     /// Training 1 to 3 are played unarmed, and skip the character scene.
     static bool isUnarmedTrainingSelected();
     static void loadMission();
+    static void loadMission(int missionNum);
     static void gamePause();
     static void gamePlay();
     /// Called by whoever spots the player.
     static void DisableHidingShadows();
+    static float getScaleForGreenLevel(float percentX) { return std::abs(percentX) / 100 * 28; }
+    static std::string getCurrentCodeName() { return "ASSASSIN"; }
 
     // Loadout.
 
@@ -131,8 +133,8 @@ public:
     static bool debitZadeDirudo(int value);
     static int getLastFreeCreditTime() { return keys::lastFreeCreditTime.get(); }
     static void setLastFreeCreditTime(int timeSec) { keys::lastFreeCreditTime.set(timeSec); }
-    static bool getFreeTPAcquired(Key name) { return keys::freeOfferTaken.get(name) != 0; }
-    static void setFreeTPAcquired(Key name, int setting = 1) { keys::freeOfferTaken.set(setting, name); }
+    static bool getFreeTPAcquired(std::string_view name) { return keys::freeOfferTaken.get(name) != 0; }
+    static void setFreeTPAcquired(std::string_view name, int setting = 1) { keys::freeOfferTaken.set(setting, name); }
 
     // Life and battery.
 
@@ -207,8 +209,8 @@ public:
     static void addNumOfEMPHits(int n) { keys::empHits.add(n); }
     static int getNumOfPlayerDeaths() { return keys::playerDeaths.get(); }
     static void addNumOfPlayerDeaths() { keys::playerDeaths.add(1); }
-    static bool getAchievementUnlocked(Key id) { return keys::achievementUnlocked.get(id) != 0; }
-    static void setAchievementUnlocked(Key id) { keys::achievementUnlocked.set(1, id); }
+    static bool getAchievementUnlocked(std::string_view id) { return keys::achievementUnlocked.get(id) != 0; }
+    static void setAchievementUnlocked(std::string_view id) { keys::achievementUnlocked.set(1, id); }
 
 private:
     static inline PlayTime savedTotalPlayTime{0};

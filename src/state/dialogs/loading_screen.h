@@ -11,8 +11,8 @@ public:
 
     Ref<Object> loadingText;
     Ref<Object> backdrop;  ///< Covers the screen behind the picture.
-    std::string truckLoadingImage;
-    std::string planeLoadingImage;
+    IconName truckLoadingImage;
+    IconName planeLoadingImage;
 
     void Load(std::string_view sceneName);
     void LoadSelectedMission();

@@ -13,10 +13,12 @@ public:
     static inline bool& isExtracted = tally.isExtracted;
 
     Ref<Object> xMark;
+    bool openAtLoad = true;  ///< The rule has the last word, in its start.
 
     void enableExtraction(bool set);
 
 private:
+    void onCreate() override;
     void onTriggerEnter(const Collider& other) override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui.h"
 #include "state/mission/extraction_point.h"
 #include "state/mission/mission_tally.h"
 #include "state/mission/vitals.h"
@@ -7,7 +8,6 @@
 namespace zel {
 
 class MusicScript;
-class Text;
 
 /// The referee: it runs the timer, decides the end of the mission, opens the dialogs and saves the outcome.
 ///
@@ -45,7 +45,7 @@ public:
     Ref<Object> extractionPointObj;
     Ref<Object> missionFailedDialog;
     Ref<Object> resultDialog;
-    Ref<Object> screenControls;
+    Ref<Object> screenControls;  ///< "_GAME_STATE", unless content names another.
     Ref<Text> missionDescrText;
 
     /// Does nothing once the mission is over.
@@ -67,16 +67,16 @@ private:
     void onStart() override;
     void onFrame() override;
 
-    bool hasPlayerDied() const;
-    bool hasFailed() const;
-    void awaitSuccess();
+    /// Out of the armour suit. A failure that the rule declares waits for that.
+    static bool isPlayerOnFoot();
+    static bool hasPlayerDied();
     void runTimer();
+    void endMission();
     void failMission();
     void winMission();
     void hideHud();
-    void ShowFailDialog(float delaySec);
-    void ShowResultDialog(float delaySec);
-    void PauseGameAfter(float delaySec);
+    void ShowFailDialog();
+    void ShowResultDialog();
 
     float timer_startDelay = 0;
     int missionCompleteDelayCount = 20;  ///< Frames between the extraction and the success.

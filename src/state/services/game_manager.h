@@ -37,13 +37,14 @@ public:
     void ShowAllLeaderboardUI();
 
 private:
+    enum class HeldUpload { send, drop };
+
     void OpenSavedGame(const std::string& filename);
     void OnSavedGameOpened(bool succeeded, const services::SavedGame& game);
     void LoadGameDataGPG(const services::SavedGame& game);
     void SaveGameGPG(services::SavedGame game, std::string savedData);
     void commitLocalData();
-    void endComparison(bool keepHeldUpload);
-    void postScore(std::string_view leaderboardID, std::int64_t score, std::string_view label);
+    void endComparison(HeldUpload held);
 
     bool mAuthenticating = false;
     std::set<std::string> mUnlockedAchievements;

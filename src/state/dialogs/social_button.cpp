@@ -1,0 +1,42 @@
+#include "state/dialogs/social_button.h"
+
+#include "platform/content.h"
+#include "platform/device.h"
+#include "state/dialogs/pop.h"
+
+namespace zel {
+namespace {
+
+constexpr float popSeconds = 0.3f;
+constexpr float parkDelay = 0.2f;
+const Vec3 parkingPlace{9, -6, -0.78f};
+
+}  // namespace
+
+void FacebookLikeButton::describe(Type<FacebookLikeButton>& type) {
+    type.inherit<ButtonHandler>();
+    type.field("facebookDialog", &FacebookLikeButton::facebookDialog).required();
+}
+
+void FacebookLikeButton::Clicked() {
+    if (name() == "buttons_facebook") showFacebookdialog();
+    if (name() == "OKButton") showFacebookPage();
+    if (name() == "OKButton" || name() == "CancelButton") hideDialog();
+}
+
+void FacebookLikeButton::showFacebookdialog() {
+    facebookDialog->setLocalPosition({0, 0, facebookDialog->localPosition().z});
+    popIn(*facebookDialog, popSeconds);
+}
+
+void FacebookLikeButton::hideDialog() {
+    springTo(*facebookDialog, poppedOutScale, popSeconds);
+    after(parkDelay, [this] { facebookDialog->setLocalPosition(parkingPlace); });
+}
+
+void FacebookLikeButton::showFacebookPage() {
+    device::openLink(content::config("links.socialApp"));
+    device::openLink(content::config("links.socialWeb"));
+}
+
+}  // namespace zel
