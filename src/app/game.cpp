@@ -6,6 +6,8 @@
 #include "menus/types.h"
 #include "missions/types.h"
 #include "player/types.h"
+#include "state/game_data.h"
+#include "state/mission_keys.h"
 #include "state/types.h"
 #include "world/types.h"
 
@@ -27,6 +29,13 @@ const Registry& gameTypes() {
 }
 
 void startInScene(Run& run, std::string_view sceneName) {
+    if (const std::optional<MissionKeys> keys = MissionKeys::ofScene(sceneName)) {
+        GameDataScript::selectedChapterString = keys->chapter;
+        GameDataScript::selectedMissionString = keys->mission;
+    }
+    // On the usual road the title scene's switches read these.
+    GameDataScript::GetSound();
+    GameDataScript::GetMusic();
     run.loadNow(sceneName);
 }
 
