@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/device.h"
+#include "platform/device.h"
 #include "platform/render/drawing.h"
 #include "platform/screen.h"
 
@@ -22,7 +23,7 @@ constexpr int easyFramesToRise = 90;
 constexpr float easyShare = 0.6f;
 
 float leastScale() {
-    const Vec2 floor{0};
+    const Vec2 floor = device::resolutionFloor();
     if (floor.x <= 0 || floor.y <= 0) return 1;
     const Vec2 shares = floor / Vec2(screen::size());
     return std::min(1.0f, std::max(shares.x, shares.y));

@@ -3,6 +3,7 @@
 #include "platform/input/events.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "platform/phone/overlay.h"
 #include "platform/render.h"
 #include "platform/run.h"
 #include "platform/spline.h"
@@ -26,6 +27,7 @@ void addPlatformTypes(Registry& types) {
 
     // Interface.
     addInterfaceTypes(types);
+    types.add<Overlay>("Overlay");
 
     // Places.
 }
@@ -34,8 +36,6 @@ void addPlatformTypes(Registry& types) {
 void addPlatformSystems(Run& run) {
     // Input, then what reads it.
     addInputSystems(run);
-
-    // Services.
 
     // Tweens.
     addTweenSystem(run);

@@ -30,7 +30,7 @@ constexpr Id Insomniac{"achievements.Insomniac"};
 constexpr Id TheGambler{"achievements.TheGambler"};
 
 /// In the order of the cloud record.
-constexpr std::array ListAll{ShadowFist,  SleepParalysis, Merciless,  UndeadDead, RichDud,   Bomberman, CompleteSoldier,
+inline constexpr std::array ListAll{ShadowFist,  SleepParalysis, Merciless,  UndeadDead, RichDud,   Bomberman, CompleteSoldier,
                              Electrocute, Transparent,    Forcefield, IronFist,   Insomniac, TheGambler};
 
 }  // namespace Achievements
@@ -44,7 +44,7 @@ constexpr Id LB_Chapter3{"leaderboards.Chapter3"};
 constexpr Id LB_Chapter4{"leaderboards.Chapter4"};
 
 /// In the order of the chapters.
-constexpr std::array ListAll{LB_Training, LB_Chapter1, LB_Chapter2, LB_Chapter3, LB_Chapter4};
+inline constexpr std::array ListAll{LB_Training, LB_Chapter1, LB_Chapter2, LB_Chapter3, LB_Chapter4};
 
 }  // namespace Leaderboards
 }  // namespace zel::GameIds
