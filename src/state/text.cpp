@@ -1,5 +1,7 @@
 #include "state/text.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 
@@ -26,10 +28,8 @@ std::optional<int> parseInt(std::string_view text) {
 }
 
 std::string groupedText(int value) {
-    std::string text = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-    return text;
+    if (value / 1000 == 0) return std::to_string(value);
+    return fmt::format("{},{:03}", groupedText(value / 1000), std::abs(value % 1000));
 }
 
 std::string inCapitals(std::string text) {
