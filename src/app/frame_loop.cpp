@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "platform/device.h"
-#include "platform/device.h"
 #include "platform/render/drawing.h"
 #include "platform/screen.h"
 

@@ -89,8 +89,9 @@ int GameDataScript::getCurrentTimeSec() {
     const time::LocalTime now = time::wallClock();
     const local_days midnight = floor<days>(now);
     const hh_mm_ss clock(now - midnight);
-    return static_cast<int>(unsigned(year_month_day(midnight).day()) * unitsPerDay + clock.hours().count() * unitsPerHour +
-                            clock.minutes().count() * unitsPerMinute + clock.seconds().count());
+    return static_cast<int>(unsigned(year_month_day(midnight).day()) * unitsPerDay +
+                            clock.hours().count() * unitsPerHour + clock.minutes().count() * unitsPerMinute +
+                            clock.seconds().count());
 }
 
 bool GameDataScript::creditZadeDirudo(int value) {

@@ -6,7 +6,12 @@ namespace {
 bool closesOverlay(KeyCode key) {
     constexpr int padA = 0, padB = 1, padStart = 6;
     using enum KeyCode;
-    const std::array keys{Escape, Return, Space, Backspace, input::joystickButton(padA), input::joystickButton(padB),
+    const std::array keys{Escape,
+                          Return,
+                          Space,
+                          Backspace,
+                          input::joystickButton(padA),
+                          input::joystickButton(padB),
                           input::joystickButton(padStart)};
     return std::ranges::count(keys, key) > 0;
 }

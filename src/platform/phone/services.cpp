@@ -78,7 +78,8 @@ void signOut() {
 }
 
 void openSavedGame(std::string name, std::function<void(bool, const SavedGame&)> done) {
-    request(Request::open, [=](bool isGranted) { done(isGranted, isGranted ? cloud::loadGame(name).game : SavedGame{}); });
+    request(Request::open,
+            [=](bool isGranted) { done(isGranted, isGranted ? cloud::loadGame(name).game : SavedGame{}); });
 }
 
 void readSavedGame(const SavedGame& game, std::function<void(bool, const std::string&)> done) {

@@ -23,7 +23,8 @@ std::string payText(int amount) {
 void postFinishedChapter(const std::string& chapter) {
     if (!GameDataScript::IsLastMissionCompleted(chapter, missionsPerChapter)) return;
     GameDataScript::setChapterCompleted(chapter);
-    GameManager::Instance().PostToLeaderboard(chapter, GameDataScript::getChapterTotalTime(chapter, missionsPerChapter));
+    GameManager::Instance().PostToLeaderboard(chapter,
+                                              GameDataScript::getChapterTotalTime(chapter, missionsPerChapter));
 }
 
 }  // namespace

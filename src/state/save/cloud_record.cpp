@@ -62,7 +62,9 @@ std::optional<float> parsed(const keys::FloatKey&, Check, const std::string& tex
 }
 
 std::optional<std::string> parsed(const keys::TextKey&, Check check, const std::string& text) {
-    const auto isWordLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '-'; };
+    const auto isWordLetter = [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '_' || letter == '-';
+    };
     if (check == Check::stamp && !parseStamp(text)) return std::nullopt;
     if (check == Check::span && !parseSpan(text)) return std::nullopt;
     if (check == Check::words && !std::ranges::all_of(text, isWordLetter)) return std::nullopt;

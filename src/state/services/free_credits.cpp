@@ -10,7 +10,8 @@ constexpr long long secondsPerDay = 86'400;
 
 /// Seconds since the year 1, cut to 32 bits. Differences wrap round with it.
 std::uint32_t secondCount() {
-    return static_cast<std::uint32_t>(std::chrono::floor<std::chrono::seconds>(time::wallClock() - earliestTime).count());
+    return static_cast<std::uint32_t>(
+        std::chrono::floor<std::chrono::seconds>(time::wallClock() - earliestTime).count());
 }
 
 long long secondsFromLastCredit() {

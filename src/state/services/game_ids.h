@@ -30,8 +30,9 @@ constexpr Id Insomniac{"achievements.Insomniac"};
 constexpr Id TheGambler{"achievements.TheGambler"};
 
 /// In the order of the cloud record.
-inline constexpr std::array ListAll{ShadowFist,  SleepParalysis, Merciless,  UndeadDead, RichDud,   Bomberman, CompleteSoldier,
-                             Electrocute, Transparent,    Forcefield, IronFist,   Insomniac, TheGambler};
+inline constexpr std::array ListAll{ShadowFist, SleepParalysis,  Merciless,   UndeadDead,  RichDud,
+                                    Bomberman,  CompleteSoldier, Electrocute, Transparent, Forcefield,
+                                    IronFist,   Insomniac,       TheGambler};
 
 }  // namespace Achievements
 
