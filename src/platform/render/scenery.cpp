@@ -33,6 +33,8 @@ SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole
 
 void Scenery::describe(Type<Scenery>& type) {
     type.inherit<Renderer>();
+    type.field("model", &Scenery::model);
+    type.field("palette", &Scenery::palette);
     type.field("castsShadow", &Scenery::castsShadow);
     type.field("drawDistance", &Scenery::drawDistance);
     type.field("isBackdrop", &Scenery::isBackdrop);
@@ -44,6 +46,18 @@ void Scenery::setMesh(const Mesh& mesh) {
 
 Extent Scenery::extent() const {
     return cut ? cut->extent : Extent{};
+}
+
+void Scenery::onBuild(SceneBuilder& /*builder*/) {
+    // So that a bad model fails the load.
+    if (!model.empty()) modelMesh(model, palette);
+}
+
+void Scenery::onCreate() {
+    if (model.empty()) return;
+    Mesh placed;
+    appendModel(placed, model, object().matrix(), palette);
+    setMesh(placed);
 }
 
 void Scenery::onEnable() {

@@ -7,11 +7,13 @@ namespace zel {
 struct SceneryChunks;
 
 /// Geometry that never moves, in world space. It is cut into chunks that are culled one by one, its sun shadow is drawn
-/// once, and the mesh's lamps light whatever comes near. Code fills it; a scene may have several.
+/// once, and the mesh's lamps light whatever comes near. A scene may have several.
 class Scenery : public Renderer {
 public:
     static void describe(Type<Scenery>& type);
 
+    std::string model;  ///< In place of `setMesh`: this model, fixed where the object stands when it is created.
+    Palette palette;
     bool castsShadow = true;
     float drawDistance = 0;   ///< Chunks further off are left out, which suits tufts and pebbles; 0 for no limit.
     bool isBackdrop = false;  ///< Far beyond the bounds: it has no part in shadows or in the overview's frame.
@@ -22,6 +24,8 @@ public:
     const std::shared_ptr<const SceneryChunks>& chunks() const { return cut; }
 
 protected:
+    void onBuild(SceneBuilder& builder) override;
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
