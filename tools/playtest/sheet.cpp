@@ -24,7 +24,7 @@ constexpr Color floorColor{0.42f, 0.46f, 0.48f};
 constexpr std::string_view stage = R"(
 objects:
   - {name: Light, Environment: {}}
-  - {name: Camera, Camera: {fieldOfView: 30}}
+  - {name: Camera, Camera: {fieldOfView: 30, farClip: 3000}}
 )";
 
 struct Tile {
@@ -91,7 +91,7 @@ Mesh meshOf(const Tile& tile) {
 }
 
 void addFloor(float height) {
-    constexpr float reach = 200;
+    constexpr float reach = 2000;
     Mesh floor;
     floor.addFace(
         std::array<Vec3, 4>{
@@ -131,7 +131,7 @@ Exhibit showEffect(Driver& driver, const std::string& name) {
     driver.wait(seconds);
     Extent extent = particles.extent();
     extent.include(Extent{Vec3{-0.2f}, Vec3{0.2f}});
-    addFloor(-0.1f);
+    addFloor(extent.low.y);
     return {extent, fmt::format("{} particles after {:.2f} s", particles.particleCount(), seconds)};
 }
 

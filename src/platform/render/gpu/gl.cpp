@@ -73,10 +73,16 @@ void copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLbitf
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
-Target::Target(glm::ivec2 pixels, std::optional<int> samples) : size(pixels) {
+Target::Target(glm::ivec2 pixels, Format format) : size(pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples.value_or(0));
-    if (samples) attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, *samples);
+    if (format.samples > 0) {
+        attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, format.samples);
+    } else {
+        allocate(picture, GL_RGBA8, size, GL_LINEAR);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+    }
+    if (format.hasDepth) attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, format.samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw GraphicsError("the graphics driver cannot draw a picture of this size");
     }

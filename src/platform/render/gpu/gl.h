@@ -63,13 +63,19 @@ void attribute(GLuint index, int count, GLenum type, std::size_t stride, std::si
 /// Leaves `to` bound.
 void copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLbitfield what = GL_COLOR_BUFFER_BIT);
 
-/// Something to draw into. With `samples` it is anti-aliased and has a depth buffer.
+/// Something to draw into.
 class Target {
 public:
-    Target(glm::ivec2 pixels, std::optional<int> samples);
+    struct Format {
+        int samples = 0;
+        bool hasDepth = false;
+    };
+
+    Target(glm::ivec2 pixels, Format format);
 
     const glm::ivec2 size;
     const Framebuffer framebuffer;
+    const Texture picture;  ///< Only without samples.
 
 private:
     Renderbuffer color;

@@ -13,7 +13,6 @@
 namespace zel {
 namespace {
 
-constexpr int samples = 4;
 constexpr Color emptyScreen{0.05f, 0.06f, 0.08f};
 
 bool isFlat(const Camera* camera) {
@@ -45,13 +44,7 @@ std::vector<const Camera*> camerasThatShow() {
     return cameras;
 }
 
-void fit(std::optional<gl::Target>& target, glm::ivec2 size, std::optional<int> sampleCount = {}) {
-    if (!target || target->size != size) target.emplace(size, sampleCount);
-}
-
-void bindAndClear(GLuint framebuffer, glm::ivec2 size, Color color) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+void clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -73,7 +66,7 @@ View fromAbove(const Extent& area, Vec2 half, float ceiling) {
     view.viewProjection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.0f, depth) *
                           glm::inverse(poseMatrix(view.eye, view.rotation));
     view.layerMask = ~maskOf(layers::interface);
-    view.light = {.sunElevation = 55, .showsSky = false, .haze = 0, .indoors = render::lighting().indoors};
+    view.light = {.sunElevation = 55, .lampStrength = render::lighting().lampStrength, .showsSky = false, .haze = 0, .indoors = render::lighting().indoors};
     view.hasShadows = true;
     return view;
 }
@@ -94,18 +87,24 @@ int Painter::drawCameras(GLuint output, float sceneScale) {
 
     int triangleCount = 0;
     if (interface == cameras.begin()) {
-        bindAndClear(output, screen::size(), emptyScreen);
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(0, 0, screen::size().x, screen::size().y);
+        clear(emptyScreen);
     } else {
-        const float scale = std::any_of(cameras.begin(), interface, isFlat) ? 1 : sceneScale;
-        beginScene(glm::max(glm::ivec2(Vec2(screen::size()) * scale), 1),
-                   fillsScreen(cameras.front()) ? render::lighting().fog : emptyScreen);
+        const Color background = fillsScreen(cameras.front()) ? render::lighting().fog : emptyScreen;
+        if (std::any_of(cameras.begin(), interface, isFlat)) {
+            // Some of the interface is among the solids, and must stay sharp.
+            beginScene(screen::size(), SceneTarget::Smoothing::samples, background);
+        } else {
+            beginScene(glm::max(glm::ivec2(Vec2(screen::size()) * sceneScale), 1), SceneTarget::bestSmoothing(), background);
+        }
         for (const Camera* camera : std::span(cameras.begin(), interface)) {
             if (camera != cameras.front()) glClear(GL_DEPTH_BUFFER_BIT);
             const View view = View::through(*camera);
             triangleCount += drawView(list, view, ShadowMap::around(view, list));
             drawFlats(*camera);
         }
-        endScene(output);
+        scene->copyTo(output, screen::size());
     }
     for (const Camera* camera : std::span(interface, cameras.end())) drawFlats(*camera);
     return triangleCount;
@@ -120,7 +119,7 @@ void Painter::drawOverview(GLuint output, const Overview& overview) {
     const Vec2 half = pixels * metresPerPixel / 2.0f;
     const View view = fromAbove(area, half, overview.ceiling.value_or(level.high.y + 10));
 
-    beginScene(screen::size(), emptyScreen);
+    beginScene(screen::size(), SceneTarget::Smoothing::samples, emptyScreen);
     drawView(list, view, {area.centre(), length(half) * 1.15f});
     for (const Overview::Stroke& stroke : overview.strokes) {
         const auto inView = [&](Vec3 point) { return Vec3{point.x, view.eye.y - 1, point.z}; };
@@ -130,17 +129,18 @@ void Painter::drawOverview(GLuint output, const Overview& overview) {
     }
     glDisable(GL_DEPTH_TEST);
     triangles.flush(shaders::unlit(), view.viewProjection);
-    endScene(output);
+    scene->copyTo(output, screen::size());
 }
 
 GLuint Painter::offscreen() {
-    fit(unseen, screen::size());
+    if (!unseen || unseen->size != screen::size()) unseen.emplace(screen::size(), gl::Target::Format{});
     return unseen->framebuffer;
 }
 
-void Painter::beginScene(glm::ivec2 size, Color background) {
-    fit(scene, size, samples);
-    bindAndClear(scene->framebuffer, size, background);
+void Painter::beginScene(glm::ivec2 size, SceneTarget::Smoothing smoothing, Color background) {
+    if (!scene || scene->size != size || scene->smoothing != smoothing) scene.emplace(size, smoothing);
+    scene->bind();
+    clear(background);
 }
 
 int Painter::drawView(const DrawList& list, const View& view, ShadowMap::Coverage coverage) {
@@ -150,8 +150,7 @@ int Painter::drawView(const DrawList& list, const View& view, ShadowMap::Coverag
     if (hasShadows) {
         if (!shadows) shadows.emplace();
         shadows->update(list, view, coverage);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer);
-        glViewport(0, 0, scene->size.x, scene->size.y);
+        scene->bind();
     }
     SolidPass solids(list, view, hasShadows ? &*shadows : nullptr);
     solids.drawOpaque();
@@ -170,14 +169,6 @@ int Painter::drawView(const DrawList& list, const View& view, ShadowMap::Coverag
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     return triangleCount + solids.triangleCount();
-}
-
-void Painter::endScene(GLuint output) {
-    // Samples can only be resolved into a target of the same size and format, which the window need not be.
-    fit(resolved, scene->size);
-    gl::copy(scene->framebuffer, scene->size, resolved->framebuffer, scene->size);
-    gl::copy(resolved->framebuffer, scene->size, output, screen::size());
-    glViewport(0, 0, screen::size().x, screen::size().y);
 }
 
 }  // namespace zel

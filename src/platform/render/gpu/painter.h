@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/drawing.h"
+#include "platform/render/gpu/scene_target.h"
 #include "platform/render/gpu/shadow_map.h"
 #include "platform/run.h"
 
@@ -20,12 +21,10 @@ public:
     GLuint offscreen();
 
 private:
-    void beginScene(glm::ivec2 size, Color background);
+    void beginScene(glm::ivec2 size, SceneTarget::Smoothing smoothing, Color background);
     int drawView(const DrawList& list, const View& view, ShadowMap::Coverage coverage);
-    void endScene(GLuint output);
 
-    std::optional<gl::Target> scene;
-    std::optional<gl::Target> resolved;
+    std::optional<SceneTarget> scene;
     std::optional<gl::Target> unseen;
     std::optional<ShadowMap> shadows;
     Triangles triangles;

@@ -9,10 +9,11 @@ namespace {
 
 constexpr int mapPixels = 2048;
 constexpr glm::ivec2 mapSize{mapPixels};
-constexpr float outdoorRadius = 46;
+constexpr float outdoorRadius = 44;
 constexpr float closeRadius = 26;
 constexpr float leadShare = 0.25f;   ///< Of the radius: how far ahead of the camera the map is centred.
 constexpr float strayShare = 0.22f;  ///< Of the radius: how far the camera may stray before the map follows.
+constexpr float headroomShare = 0.1f;
 constexpr float depthPerRadius = 3;
 constexpr float moverReachShare = 0.1f;  ///< Of the view's `detailReach`: shadows are given up sooner than bodies.
 constexpr float longestShadowShare = 3;
@@ -65,9 +66,11 @@ void ShadowMap::aim(Coverage wanted, Vec3 towardsSun) {
     covered = wanted;
     sunDirection = towardsSun;
     const Mat4 toSun = glm::mat4_cast(glm::inverse(lookRotation(-towardsSun)));
+    // A low sun sees the ground foreshortened, so fewer metres of the map's height cover it.
+    const Vec3 half = Vec3{1, std::min(1.0f, std::abs(towardsSun.y) + headroomShare), depthPerRadius} * wanted.radius;
     // In whole texels, so that no shadow's edge changes when the map moves.
-    const Vec3 centre = glm::round(Vec3(toSun * Vec4(wanted.centre, 1)) / texelMetres()) * texelMetres();
-    const Vec3 half = Vec3{1, 1, depthPerRadius} * wanted.radius;
+    const Vec3 texel = half * (2.0f / mapPixels);
+    const Vec3 centre = glm::round(Vec3(toSun * Vec4(wanted.centre, 1)) / texel) * texel;
     const Vec3 low = centre - half;
     const Vec3 high = centre + half;
     viewProjection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * toSun;

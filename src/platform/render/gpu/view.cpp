@@ -17,7 +17,7 @@ View View::through(const Camera& camera) {
               render::lighting()};
     if (camera.orthographicWidth > 0) {
         // Models among the interface look the same in every level.
-        view.light = {.sunHeading = 205, .lampStrength = 0, .showsSky = false, .haze = 0};
+        view.light = {.sunHeading = 205, .showsSky = false, .haze = 0};
     } else {
         view.detailReach = 1 / (smallestShareOfView * radians(std::max(camera.fieldOfView, 1.0f)));
         view.hasShadows = !camera.isOverlay;

@@ -52,7 +52,7 @@ Extent Particles::extent() const {
     if (!particles) return box;
     for (const Particle& particle : particles->particles()) {
         const Vec3 place = particle.emitter->follows ? object().toWorld(particle.position) : particle.position;
-        const float reach = particle.emitter->sizeAt(particle.seconds / particle.life) * particle.scale;
+        const float reach = particle.emitter->sizeAt(particle.seconds / particle.life) * particle.scale / 2;
         box.include(Extent{place - reach, place + reach});
     }
     return box;

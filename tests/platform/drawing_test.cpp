@@ -1,0 +1,127 @@
+#include "platform/render/drawing.h"
+
+#include "app/frame_loop.h"
+#include "platform/content.h"
+#include "platform/render/environment.h"
+#include "platform/render/particles/effect.h"
+#include "platform/screen.h"
+#include "support/test_run.h"
+
+namespace zel {
+namespace {
+
+const playtest::Options smallScreen{.screenSize = {160, 90}};
+
+/// Where the main camera says the point is.
+glm::ivec3 colorAt(Vec3 point) {
+    const Picture picture = render::capture();
+    const glm::ivec2 pixel = Camera::main()->worldToScreen(point);
+    return picture.pixels.at((picture.size.y - 1 - pixel.y) * picture.size.x + pixel.x);
+}
+
+int brightnessAt(Vec3 point) {
+    const glm::ivec3 color = colorAt(point);
+    return color.r + color.g + color.b;
+}
+
+TEST(Camera, MapsBetweenWorldAndScreenAndTellsWhatIsVisible) {
+    TestRun run;
+    run.load(R"(objects:
+      - {name: Eye, tag: MainCamera, at: [0, 0, 0], yaw: 90, Camera: {fieldOfView: 90}}
+      - {name: Hud, at: [0, 500, 0], Camera: {orthographicWidth: 9.6, layerMask: 32}}
+      - {name: Block, at: [10, 0, 0], Model: {model: test_block}})");
+    EXPECT_LT(distance(Camera::main()->worldToScreen({10, 5, -10}), Vec3{1000, 540, 10}), 0.01f);
+    EXPECT_LT(distance(Camera::main()->screenToWorld({1000, 540, 10}), Vec3{10, 5, -10}), 0.01f);
+    EXPECT_LT(distance(run.component<Camera>("Hud").screenToWorld({1280, 720, 1}), Vec3{4.8f, 502.7f, 1}), 0.01f);
+
+    const Model& block = run.component<Model>("Block");
+    EXPECT_TRUE(block.isVisible());
+    block.object().setPosition({-10, 0, 0});
+    EXPECT_FALSE(block.isVisible());
+    block.object().setPosition({0, 500, 5});
+    EXPECT_FALSE(block.isVisible()) << "the HUD camera does not draw its layer";
+}
+
+TEST(Drawing, ColourAlphaFogAndTheTopCameraDecideWhatShows) {
+    TestRun run(smallScreen);
+    run.load(R"(objects:
+      - {name: Light, Environment: {light: {showsSky: false, haze: 0, fog: "#0000ff"}}}
+      - {name: Eye, tag: MainCamera, Camera: {}}
+      - {name: Other, active: false, yaw: 180, Camera: {priority: 1}}
+      - {name: Block, at: [2, 1, 6], Model: {model: test_block}})");
+    const Vec3 place{2, 1, 6};
+    const glm::ivec3 red{255, 0, 0}, blue{0, 0, 255};
+    EXPECT_EQ(colorAt(place), red);
+    EXPECT_EQ(colorAt({-2, 1, 6}), blue);
+
+    run.object("Other").setActive(true);
+    EXPECT_EQ(colorAt(place), blue);
+    run.component<Camera>("Other").isOverlay = true;
+    EXPECT_EQ(colorAt(place), red);
+
+    run.component<Model>("Block").color.a = 0.5f;
+    EXPECT_NEAR(colorAt(place).r, 128, 2);
+    run.component<Model>("Block").color.a = 1;
+    render::setFogDensity(0.2f);
+    EXPECT_NEAR(colorAt(place).r, 128, 30);
+    run.load("objects: []");
+    EXPECT_EQ(render::fogDensity(), 0);
+}
+
+TEST(Drawing, AMoverLeavesNoShadowBehindAndSceneryKeepsItsOwn) {
+    TestRun run(smallScreen);
+    run.load(R"(objects:
+      - {name: Light, Environment: {light: {sunHeading: 0, sunElevation: 45, lampStrength: 1}}}
+      - {name: Eye, tag: MainCamera, at: [0, 12, 0], rotation: [90, 0, 0], Camera: {}}
+      - {name: Field, Ground: {model: test_field}}
+      - {name: Fixed, at: [-4, 3, 3], scale: 2, Scenery: {model: test_block}}
+      - {name: Mover, at: [4, 3, 3], scale: 2, Model: {model: test_block}}
+      - {name: Torch, active: false, at: [-4, 1, 0], Lamp: {range: 4}})");
+    const int sunlit = brightnessAt({8, 0, -3});
+    const auto isShaded = [&](float x) { return brightnessAt({x, 0, 0}) < sunlit * 0.8; };
+    EXPECT_TRUE(isShaded(-4));
+    EXPECT_TRUE(isShaded(4));
+    run.object("Mover").setPosition({-4, 4, 4});
+    EXPECT_FALSE(isShaded(4));
+    run.object("Mover").setActive(false);
+    EXPECT_TRUE(isShaded(-4));
+
+    run.object("Torch").setActive(true);
+    EXPECT_FALSE(isShaded(-4));
+    run.object("Torch").setActive(false);
+    run.object("Fixed").setActive(false);
+    run.object("Mover").setPosition({4, 3, 3});
+    run.object("Mover").setActive(true);
+    EXPECT_FALSE(isShaded(-4));
+}
+
+TEST(Drawing, AScreenOfAnyShapeIsDrawn) {
+    TestRun run(smallScreen);
+    run.start("render_yard");
+    for (const glm::ivec2& size : {glm::ivec2{1, 1}, {3, 700}, {901, 2}}) {
+        screen::setSize(size);
+        EXPECT_NE(glm::ivec3(render::capture().pixels.back()), glm::ivec3{0});
+    }
+}
+
+TEST(Drawing, EveryModelEffectAndLightOfTheGameBuilds) {
+    playtest::Driver game({});
+    for (const std::string& name : content::names("models")) EXPECT_NO_THROW(modelMesh(name)) << name;
+    for (const std::string& name : content::names("effects")) EXPECT_NO_THROW(Effect::named(name)) << name;
+    for (const std::string& name : content::names("lights")) EXPECT_NO_THROW(Lighting::named(name)) << name;
+}
+
+TEST(SceneScale, IgnoresAHitchFallsToTheFloorWhenLateAndRecovers) {
+    SceneScale scale;
+    const auto frames = [&](int count, float seconds) {
+        while (count-- > 0) scale.noteFrame(seconds, 0.6f);
+        return scale.value();
+    };
+    EXPECT_EQ(frames(2, 0.5f), 1);
+    EXPECT_EQ(frames(300, 0.05f), 0.6f);
+    EXPECT_EQ(frames(300, 0.03f), 0.6f);
+    EXPECT_EQ(frames(600, 0.01f), 1);
+}
+
+}  // namespace
+}  // namespace zel
