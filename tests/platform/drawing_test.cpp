@@ -2,6 +2,7 @@
 
 #include "app/frame_loop.h"
 #include "platform/content.h"
+#include "platform/render.h"
 #include "platform/render/environment.h"
 #include "platform/render/particles/effect.h"
 #include "platform/screen.h"
