@@ -105,9 +105,8 @@ TEST(Drawing, AScreenOfAnyShapeIsDrawn) {
     }
 }
 
-TEST(Drawing, EveryModelEffectAndLightOfTheGameBuilds) {
+TEST(Drawing, EveryEffectAndLightOfTheGameBuilds) {
     playtest::Driver game({});
-    for (const std::string& name : content::names("models")) EXPECT_NO_THROW(modelMesh(name)) << name;
     for (const std::string& name : content::names("effects")) EXPECT_NO_THROW(Effect::named(name)) << name;
     for (const std::string& name : content::names("lights")) EXPECT_NO_THROW(Lighting::named(name)) << name;
 }

@@ -54,9 +54,9 @@ TEST(ModelFormat, PiecesAreClosedFaceOutwardsAndLieWhereTheDocumentationSays) {
 
 TEST(ModelFormat, AMistakeIsReportedWithItsPlaceAndTheNearestName) {
     const std::pair<std::string, std::string> cases[] = {
-        {"bx wood 1", "'box'"},           {"box wod 1", "'wood'"},      {"box wood 1 mirorz", "'mirrorz'"},
-        {"box wood 1,2", "one number"},   {"box wood 1 at", "too early"}, {"loft wood 0:1", "two rings"},
-        {"box wood 1 on hips", "bone"},   {"cyl wood 1 n 2", "count"},  {"use test_crat", "'test_crate'"},
+        {"bx wood 1", "'box'"},         {"box wod 1", "'wood'"},        {"box wood 1 mirorz", "'mirrorz'"},
+        {"box wood 1,2", "one number"}, {"box wood 1 at", "too early"}, {"loft wood 0:1", "two rings"},
+        {"box wood 1 on hips", "bone"}, {"cyl wood 1 n 2", "count"},    {"use test_crat", "'test_crate'"},
     };
     TestRun run;
     const auto problemOf = [](const std::string& line) -> std::string {

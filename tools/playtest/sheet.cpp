@@ -25,6 +25,8 @@ constexpr std::string_view stage = R"(
 objects:
   - {name: Light, Environment: {}}
   - {name: Camera, Camera: {fieldOfView: 30, farClip: 3000}}
+  - {name: Captions, at: [0, -5000, 0], Camera: {orthographicWidth: 10, priority: 1, layerMask: 32}}
+  - {name: Caption, at: [-4.8, -5004.8, 1], layer: 5, Text: {size: 0.55, pivot: bottomLeft, outline: 0.1, fit: [9.6, 0]}}
 )";
 
 struct Tile {

@@ -16,7 +16,7 @@ struct Lighting {
     float sunElevation = 38;
     Color skyLight{0.62f, 0.68f, 0.78f};  ///< On faces that look up.
     Color bounce{0.42f, 0.39f, 0.34f};    ///< On faces that look down.
-    float lampStrength = 0;  ///< Multiplies all lamps. In full daylight they would only cost time.
+    float lampStrength = 0;               ///< Multiplies all lamps. In full daylight they would only cost time.
 
     Color zenith{0.36f, 0.55f, 0.80f};
     Color horizon{0.86f, 0.80f, 0.71f};

@@ -66,7 +66,11 @@ View fromAbove(const Extent& area, Vec2 half, float ceiling) {
     view.viewProjection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.0f, depth) *
                           glm::inverse(poseMatrix(view.eye, view.rotation));
     view.layerMask = ~maskOf(layers::interface);
-    view.light = {.sunElevation = 55, .lampStrength = render::lighting().lampStrength, .showsSky = false, .haze = 0, .indoors = render::lighting().indoors};
+    view.light = {.sunElevation = 55,
+                  .lampStrength = render::lighting().lampStrength,
+                  .showsSky = false,
+                  .haze = 0,
+                  .indoors = render::lighting().indoors};
     view.hasShadows = true;
     return view;
 }
@@ -96,7 +100,8 @@ int Painter::drawCameras(GLuint output, float sceneScale) {
             // Some of the interface is among the solids, and must stay sharp.
             beginScene(screen::size(), SceneTarget::Smoothing::samples, background);
         } else {
-            beginScene(glm::max(glm::ivec2(Vec2(screen::size()) * sceneScale), 1), SceneTarget::bestSmoothing(), background);
+            beginScene(glm::max(glm::ivec2(Vec2(screen::size()) * sceneScale), 1), SceneTarget::bestSmoothing(),
+                       background);
         }
         for (const Camera* camera : std::span(cameras.begin(), interface)) {
             if (camera != cameras.front()) glClear(GL_DEPTH_BUFFER_BIT);
