@@ -111,7 +111,8 @@ TEST_F(Buttons, NoClickComesWhileALoadIsPending) {
         ++clicks;
         scene::load("touch_hud");
     };
-    game.script("touch 1 down 0.5 0.5\ntouch 2 down 0.19 0.5\nframes 1\ntouch 1 up 0.5 0.5\ntouch 2 up 0.19 0.5\nframes 1");
+    game.script(
+        "touch 1 down 0.5 0.5\ntouch 2 down 0.19 0.5\nframes 1\ntouch 1 up 0.5 0.5\ntouch 2 up 0.19 0.5\nframes 1");
     EXPECT_EQ(clicks, 1);
 }
 

@@ -40,8 +40,9 @@ objects:
 )");
     const Picture picture = render::capture();
     const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255};
-    const std::pair<Vec2, Rgba8> expected[] = {{{-4, 0}, red},  {{-2.2f, 0}, green}, {{-1.8f, 0}, blue}, {{0, 0}, white},
-                                               {{0, 1.1f}, blue}, {{2, 0.4f}, red},    {{2, 0.6f}, blue}};
+    const std::pair<Vec2, Rgba8> expected[] = {{{-4, 0}, red},   {{-2.2f, 0}, green}, {{-1.8f, 0}, blue},
+                                               {{0, 0}, white},  {{0, 1.1f}, blue},   {{2, 0.4f}, red},
+                                               {{2, 0.6f}, blue}};
     for (const auto& [point, color] : expected) {
         const glm::ivec2 pixel = Vec2{480, 270} + Vec2{100, -100} * point;
         EXPECT_EQ(picture.pixels[pixel.y * picture.size.x + pixel.x], color) << valueText(point);

@@ -30,10 +30,15 @@ protected:
 };
 
 TEST_F(Input, AxesReachExactlyOneWithTheRightSigns) {
-    const std::tuple<const char*, const char*, float> cases[] = {
-        {"axis 0 1", "Horizontal", 1},        {"axis 0 -1", "Horizontal", -1},  {"axis 0 0.1", "Horizontal", 0},
-        {"key down D", "Horizontal", 1},      {"axis 0 1", "Horizontal", 1},    {"axis 1 -1", "Vertical", 1},
-        {"axis 1 0\nkey down S", "Vertical", -1}, {"axis 3 1", "Vertical_AnalogR", 1}, {"axis 2 1", "Unknown", 0}};
+    const std::tuple<const char*, const char*, float> cases[] = {{"axis 0 1", "Horizontal", 1},
+                                                                 {"axis 0 -1", "Horizontal", -1},
+                                                                 {"axis 0 0.1", "Horizontal", 0},
+                                                                 {"key down D", "Horizontal", 1},
+                                                                 {"axis 0 1", "Horizontal", 1},
+                                                                 {"axis 1 -1", "Vertical", 1},
+                                                                 {"axis 1 0\nkey down S", "Vertical", -1},
+                                                                 {"axis 3 1", "Vertical_AnalogR", 1},
+                                                                 {"axis 2 1", "Unknown", 0}};
     for (const auto& [action, name, expected] : cases) {
         game.script(action);
         game.frame();
@@ -101,12 +106,19 @@ TEST_F(Input, AScanEndsEmptyOnTimeOutOrCancelAndSilentlyWithItsOwner) {
 
 TEST_F(Input, TheFileGivesEverythingBackToTheSameEntries) {
     AxisEntry& shoulder = entry("LB");
-    shoulder = {.name = "LB", .description = "<a & b>", .deadZone = 0.19f, .invert = true, .type = InputType::AnalogButton, .axis = 3};
+    shoulder = {.name = "LB",
+                .description = "<a & b>",
+                .deadZone = 0.19f,
+                .invert = true,
+                .type = InputType::AnalogButton,
+                .axis = 3};
     const AxisEntry saved = shoulder;
     ASSERT_TRUE(input::save(file()));
     const std::string xml = files::read(file()).value();
-    EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<Input playerOneDefault=\"Gamepad\""));
-    EXPECT_NE(xml.find("<altNegative>None</altNegative>\n      <deadZone>0.19</deadZone>\n      <gravity>1</gravity>"), xml.npos);
+    EXPECT_TRUE(xml.starts_with(
+        "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\n<Input playerOneDefault=\"Gamepad\""));
+    EXPECT_NE(xml.find("<altNegative>None</altNegative>\n      <deadZone>0.19</deadZone>\n      <gravity>1</gravity>"),
+              xml.npos);
 
     shoulder.axis = 0;
     ASSERT_TRUE(input::load(file()));
@@ -124,11 +136,13 @@ TEST(Bindings, ReadLenientlyButFailWholeOnAnUnreadableValue) {
         return Bindings::fromXml("<Input><InputConfiguration name='c'><AxisConfiguration name='e'>" + fields +
                                  "</AxisConfiguration><Other/><AxisConfiguration/></InputConfiguration></Input>");
     };
-    const auto sparse = read("<type>what</type> <positive>joystick4button19</positive> <negative>?</negative> <axis>99</axis>");
+    const auto sparse =
+        read("<type>what</type> <positive>joystick4button19</positive> <negative>?</negative> <axis>99</axis>");
     const AxisEntry expected{.name = "e", .positive = static_cast<KeyCode>(429), .axis = 9};
     EXPECT_EQ(sparse.value().configurations.at(0).entries, std::vector{expected});
 
-    for (const char* bad : {"<gravity>1,5</gravity>", "<gravity>nan</gravity>", "<snap>2</snap>", "<axis/>", "<axis>"}) {
+    for (const char* bad :
+         {"<gravity>1,5</gravity>", "<gravity>nan</gravity>", "<snap>2</snap>", "<axis/>", "<axis>"}) {
         EXPECT_FALSE(read(bad)) << bad;
     }
 }

@@ -61,7 +61,7 @@ void FlatPainter::glyph(const Glyph& glyph, Vec2 pen, float em, float thickening
     const Rect texels = grown(atlas.placeOf(glyph), Vec2{-spare});
 
     constexpr float side = GlyphAtlas::side;
-    const Rect points{Vec2{texels.min.x, texels.max.y} / side, Vec2{texels.max.x, texels.min.y} / side};
+    const Rect points{texels.min / side, texels.max / side};
     const Vertex model{.color = premultiplied(tint), .shape = {0.5f - grow / fieldSpan, fieldSpan / side, 0, 0}};
     use(glyphProgram, atlas.texture);
     addQuad({pen + box.min * em, pen + box.max * em}, points, model, model.color);

@@ -67,7 +67,7 @@ out vec4 result;
 void main() {
     float pixel = 0.5 * (length(dFdx(point)) + length(dFdy(point)));
     float inside = (texture(image, point).r - shape.x) * shape.y / pixel;
-    result = color * clamp(0.6 + inside, 0.0, 1.0);
+    result = color * clamp(0.55 + inside, 0.0, 1.0);
 })";
 
 }  // namespace zel::flat_shaders

@@ -21,7 +21,7 @@ public:
     static constexpr int side = 2048;
 
     GlyphAtlas();
-    /// In texels, y down.
+    /// In texels.
     Rect placeOf(const Glyph& glyph);
 
     const gl::Texture texture;

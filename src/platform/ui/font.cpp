@@ -2,12 +2,47 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+#include "platform/ui/distance_field.h"
 
 namespace zel {
 namespace {
 
 constexpr std::array fontFolders{"/usr/share/fonts/truetype/play", "/usr/local/share/fonts", "/usr/share/fonts/TTF"};
+
+/// Follows an outline, cutting its curves into straight edges.
+struct Tracer {
+    static constexpr int edgesPerCurve = 5;
+    static constexpr float unitsPerPixel = 64;
+
+    std::vector<OutlineEdge> edges;
+    Vec2 pen{0};
+
+    static Vec2 pointOf(const FT_Vector* vector) { return Vec2(vector->x, vector->y) / unitsPerPixel; }
+
+    static int move(const FT_Vector* to, void* self) {
+        static_cast<Tracer*>(self)->pen = pointOf(to);
+        return 0;
+    }
+
+    static int line(const FT_Vector* to, void* self) {
+        static_cast<Tracer*>(self)->drawTo(pointOf(to));
+        return 0;
+    }
+
+    static int curve(const FT_Vector* control, const FT_Vector* to, void* self) {
+        Tracer& tracer = *static_cast<Tracer*>(self);
+        const Vec2 from = tracer.pen;
+        for (int edge = 1; edge < edgesPerCurve; ++edge) {
+            const float share = static_cast<float>(edge) / edgesPerCurve;
+            tracer.drawTo(lerp(lerp(from, pointOf(control), share), lerp(pointOf(control), pointOf(to), share), share));
+        }
+        return line(to, self);
+    }
+
+    void drawTo(Vec2 to) { edges.push_back({std::exchange(pen, to), to}); }
+};
 
 }  // namespace
 
@@ -21,8 +56,6 @@ Font::Font(std::string_view fileName) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType could not be started");
     for (const char* folder : fontFolders) {
         if (FT_New_Face(library, fmt::format("{}/{}", folder, fileName).c_str(), 0, &face) != 0) continue;
-        const FT_Int reach = fieldReach;
-        FT_Property_Set(library, "bsdf", "spread", &reach);
         FT_Set_Pixel_Sizes(face, 0, fieldPixelsPerEm);
         return;
     }
@@ -44,20 +77,14 @@ float Font::advance(char32_t letter) {
 
 const Glyph& Font::glyph(char32_t letter) {
     const auto [entry, isNew] = glyphs.try_emplace(letter);
-    Glyph& made = entry->second;
-    // A field made from the bitmap is many times quicker than one made from the outline, and copes with overlaps.
-    if (!isNew || FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return made;
-    const FT_GlyphSlot slot = face->glyph;
-    if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return made;
-
-    made.pixels = {slot->bitmap.width, slot->bitmap.rows};
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - made.pixels.y);
-    made.box = {corner / float{fieldPixelsPerEm}, (corner + Vec2(made.pixels)) / float{fieldPixelsPerEm}};
-    for (int row = 0; row < made.pixels.y; ++row) {
-        const std::uint8_t* first = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        made.distances.insert(made.distances.end(), first, first + made.pixels.x);
+    if (isNew && FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+        // TrueType has no cubic curves.
+        const FT_Outline_Funcs steps{.move_to = Tracer::move, .line_to = Tracer::line, .conic_to = Tracer::curve};
+        Tracer tracer;
+        FT_Outline_Decompose(&face->glyph->outline, &steps, &tracer);
+        entry->second = distanceField(tracer.edges);
     }
-    return made;
+    return entry->second;
 }
 
 }  // namespace zel

@@ -13,7 +13,7 @@ namespace zel {
 struct Glyph {
     Rect box;  ///< In ems from the pen.
     glm::ivec2 pixels{0};
-    std::vector<std::uint8_t> distances;  ///< Rows from the top; 128 on the outline, more inside.
+    std::vector<std::uint8_t> distances;  ///< Rows from the bottom; 128 on the outline, more inside.
 };
 
 /// The game's one typeface. Lengths are in ems.
