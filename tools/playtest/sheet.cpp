@@ -110,14 +110,16 @@ struct Exhibit {
 
 Exhibit showMesh(const Mesh& mesh, Extent frame) {
     if (mesh.vertices.empty()) return {{Vec3{-1}, Vec3{1}}, "nothing to draw"};
-    if (frame.isEmpty()) frame = mesh.extent();
+    // In a film the floor stays put, so that whatever sinks into it shows.
+    const bool isFilmed = !frame.isEmpty();
+    if (!isFilmed) frame = mesh.extent();
     const Vec3 size = frame.size();
     const Mat4 enlargement = poseMatrix(Vec3{0}, noRotation, Vec3{exhibitSize / length(size)});
     Mesh scaled;
     scaled.append(mesh, enlargement);
     scaled.lamps.clear();
     scene::create("Exhibit").add<Scenery>().setMesh(scaled);
-    addFloor(std::min(0.0f, scaled.extent().low.y) - 0.01f);
+    addFloor((isFilmed ? 0 : std::min(0.0f, scaled.extent().low.y)) - 0.01f);
     return {frame.transformed(enlargement),
             fmt::format("{:.2f} x {:.2f} x {:.2f} m, {} triangles", size.x, size.y, size.z, mesh.triangleCount())};
 }
