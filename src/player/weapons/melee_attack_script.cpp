@@ -32,9 +32,8 @@ float rightHandDamage(const Object& player) {
 }
 
 void strikeWithLeft(const Object& player, Object& target) {
-    const float damage = leftHandDamage + bonusOf(player);
-    if (target.tag() != tags::destructible) return target.root().send(hits::meleeStrong, damage);
-    target.send(hits::meleeStrong, damage);
+    target.send(hits::meleeStrong, leftHandDamage + bonusOf(player));
+    if (target.tag() != tags::destructible) return;
     if (const auto body = target.get<RigidBody>()) body->addForce(player.forward() * propPushForce);
 }
 
@@ -46,8 +45,8 @@ void strikeWithRight(const Object& player, Object& target) {
         return;
     }
     const bool isFromBehind = angleBetween(player.position() - target.position(), target.forward()) >= behindAngle;
-    if (!isFromBehind || target.nameContains("Robot")) return target.root().send(hits::melee, damage);
-    target.root().send(hits::sleep, damage);
+    if (!isFromBehind || target.nameContains("Robot")) return target.send(hits::melee, damage);
+    target.send(hits::sleep, damage);
     ++MissionMonitor::playerMeleeSleepHits;
 }
 
@@ -57,11 +56,16 @@ void MeleeAttackScript::describe(Type<MeleeAttackScript>& type) {
     type.field("hitEffect", &MeleeAttackScript::hitEffect);
 }
 
+void MeleeAttackScript::onStep() {
+    if (!get<Collider>()->isEnabled()) struck.clear();
+}
+
 void MeleeAttackScript::onTriggerEnter(const Collider& other) {
-    Object& target = other.object();
-    const std::string& tag = target.tag();
+    const std::string& tag = other.object().tag();
     if (tag != tags::head && tag != tags::body && tag != tags::destructible && tag != tags::player) return;
-    if (target.name() == object().root().name()) return;
+    Object& target = tag == tags::destructible ? other.object() : other.object().root();
+    if (object().isWithin(target) || std::ranges::count(struck, Ref<Object>(target)) > 0) return;
+    struck.emplace_back(target);
 
     const Object& player = *GameDataScript::mainPlayer;
     spawnAt(hitEffect, position());

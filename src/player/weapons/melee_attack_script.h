@@ -12,7 +12,10 @@ public:
     Ref<Object> hitEffect;
 
 private:
+    void onStep() override;
     void onTriggerEnter(const Collider& other) override;
+
+    std::vector<Ref<Object>> struck;  ///< In this blow: one that touches both head and body still lands once.
 };
 
 /// Reports what a sword touches. The damage is its wielder's business.
