@@ -66,6 +66,20 @@ TEST_F(Navigation, AMovingDestinationKeepsTheVelocityAndTurnsTheBody) {
     EXPECT_NEAR(agent.object().eulerAngles().y, 90, 1);
 }
 
+TEST_F(Navigation, TheRemainingDistanceFollowsAGoalThroughAWall) {
+    NavAgent& agent = addAgent({-18, 0, -18});
+    for (float z = -4; z < 12; z += 0.1f) {
+        agent.setDestination({8, 0, z});
+        const std::vector<Vec3> corners = findPath(agent.position(), {8, 0, z}).corners;
+        float shortest = 0;
+        for (std::size_t index = 1; index < corners.size(); ++index)
+            shortest += distance(corners[index - 1], corners[index]);
+        ASSERT_NEAR(agent.remainingDistance(), shortest, shortest * 0.3f) << z;
+    }
+    EXPECT_TRUE(arrives(agent, {8, 0, 12}, 15));
+    EXPECT_LT(distance(agent.position(), Vec3{8, 0, 12}), 0.02f);
+}
+
 TEST_F(Navigation, StopOutlastsNewDestinations) {
     NavAgent& agent = addAgent({0, 0, 5}, "stoppingDistance: 2");
     agent.setDestination({10, 0, 5});
@@ -213,6 +227,25 @@ TEST_F(Navigation, APackSpreadsRoundItsQuarry) {
             EXPECT_TRUE(other == agent || distance(agent->position(), other->position()) > 0.55f);
         }
     }
+}
+
+TEST(NavigationRuns, ACrowdWalksTheSameWayTwice) {
+    const auto walkCrowd = [] {
+        TestRun game;
+        game.load(yard);
+        game.spawn("{name: Crate, at: [0, 0, 3], NavObstacle: {}}");
+        for (int index = 0; index < 20; ++index) {
+            Object& walker = game.spawn(fmt::format("{{name: Agent, at: [{}, 0, -4], NavAgent: {{}}}}", index % 7));
+            walker.get<NavAgent>()->setDestination({-index % 5, 0, 9});
+        }
+        game.wait(5);
+        std::vector<Vec3> places;
+        for (const Ref<Object>& root : scene::roots()) places.push_back(root->position());
+        return places;
+    };
+    const auto first = walkCrowd();
+    EXPECT_TRUE(first == walkCrowd());
+    EXPECT_GT(first.back().z, -3);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@ namespace zel::navigation {
 namespace {
 
 constexpr int maxSearchNodes = 32768;
-constexpr int maxCorners = 256;
 constexpr float firstSearchRadius = 1;
 constexpr float searchGrowth = 4;
 constexpr float widestSearch = 4096;
@@ -117,11 +116,11 @@ std::vector<dtPolyRef> NavMesh::route(const Spot& from, const Spot& to, Obstacle
     return {polygons.begin(), polygons.begin() + count};
 }
 
-std::vector<Vec3> NavMesh::corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const {
+std::vector<Vec3> NavMesh::corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, int most) const {
     std::array<float, 3 * maxCorners> coordinates;
     int count = 0;
     detourQuery.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), coordinates.data(),
-                                 nullptr, nullptr, &count, maxCorners);
+                                 nullptr, nullptr, &count, most);
     std::vector<Vec3> points(count);
     for (int index = 0; index < count; ++index) {
         points[index] = {coordinates[3 * index], coordinates[3 * index + 1], coordinates[3 * index + 2]};

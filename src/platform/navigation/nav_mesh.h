@@ -10,6 +10,7 @@
 namespace zel::navigation {
 
 constexpr int maxRoutePolygons = 1024;
+constexpr int maxCorners = 256;
 /// What is further than this from the mesh is off it.
 constexpr float snapRadius = 10;
 
@@ -34,7 +35,7 @@ public:
     /// The polygons that lead from one spot to another on its island.
     std::vector<dtPolyRef> route(const Spot& from, const Spot& to, Obstacles obstacles = Obstacles::respect);
     /// The shortest line through those polygons, with both ends.
-    std::vector<Vec3> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const;
+    std::vector<Vec3> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, int most = maxCorners) const;
     TriangleMesh triangles(Obstacles obstacles) const;
 
     dtNavMeshQuery* query() { return &detourQuery; }

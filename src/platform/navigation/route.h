@@ -31,13 +31,25 @@ public:
 
 private:
     Spot here() const { return {corridor.getFirstPoly(), position()}; }
-    bool shiftGoalTo(const Spot& target);
+    Spot end() const;
+    std::span<const dtPolyRef> polygons() const { return std::span(corridor.getPath(), corridor.getPathCount()); }
+
+    // Ways to reach a new goal, the cheapest first.
+    bool slideGoalTo(const Spot& target);
+    void extendTo(const Spot& target);
+    void search(const Spot& target);
+
+    std::vector<Vec3> cornersAhead(int most) const;
     void findCorners();
+    void updateCorners();
+    void measure();
 
     NavMesh* mesh = nullptr;
     dtPathCorridor corridor;
-    std::optional<Vec3> searchedGoal;
+    Vec3 aimedAt{0};
+    std::optional<Vec3> searchedGoal;  ///< Where the goal was at the last full search. Empty without a goal.
     std::vector<Vec3> corners{Vec3{0}};
+    Vec3 goalAtCorners{0};  ///< Where the goal was when all the corners were last found.
     float remaining = 0;
 };
 
