@@ -19,6 +19,8 @@ constexpr float feelerLength = 4;
 constexpr float obstacleMargin = 2.3f;
 constexpr float wallClearance = 0.2f;
 constexpr float shortestArm = 0.7f;  ///< Nothing but a wall brings the camera nearer than this.
+constexpr float crampedArm = 2.6f;
+constexpr float highestLift = 0.55f;
 
 constexpr float swingInAt = 1;
 constexpr float openingSeconds = 1.3f;
@@ -156,7 +158,13 @@ Vec3 RpgCharacterControlScript::followPosition(Quat view) {
     const float rate = length(arm) < armLength ? easeRate * 2 : easeRate;
     armLength = isExact ? length(arm) : lerp(armLength, length(arm), time::delta() * rate);
     armLength = freeLength(pivot, normalized(arm) * armLength);
-    return pivot + normalized(arm) * armLength;
+    return liftedOverHead(pivot + normalized(arm) * armLength);
+}
+
+Vec3 RpgCharacterControlScript::liftedOverHead(Vec3 place) const {
+    const float roomyArm = lerp(crampedArm, length(shoulderOffset), shoulderShare);
+    if (armLength >= roomyArm) return place;
+    return place + axisUp * freeLength(place, axisUp * highestLift * (1 - armLength / roomyArm));
 }
 
 float RpgCharacterControlScript::freeLength(Vec3 pivot, Vec3 arm) const {

@@ -73,6 +73,8 @@ private:
     void pullInBeforeObstacles();
     std::optional<float> nearestObstacle();
     Vec3 followPosition(Quat view);
+    /// Pressed close to the player, the camera rises to look over his head instead of at it.
+    Vec3 liftedOverHead(Vec3 place) const;
     /// How far the camera can go from the pivot along `arm` and stay clear of scenery.
     float freeLength(Vec3 pivot, Vec3 arm) const;
     void playOpeningMove(Vec3 destination);
