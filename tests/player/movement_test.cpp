@@ -1,3 +1,5 @@
+#include "player/pad/hard_controller_script.h"
+#include "player/pad/key_controls.h"
 #include "player/yard.h"
 
 namespace zel {
@@ -66,11 +68,44 @@ TEST(Camera, FollowsADragAndStaysOutOfWalls) {
     }
 }
 
-TEST(Camera, StaysPutWhileThePlayerCrouches) {
+TEST(Camera, ClosesInOnlyWhileThePlayerIsHiddenAndThenKeepsStill) {
     Yard game;
-    const Vec3 before = game.object("Main Camera").position();
+    const Object& camera = game.object("Main Camera");
+    const Vec3 resting = camera.position();
+    game.spawn("{name: Crate, layer: 8, at: [0, 0.65, -1], BoxCollider: {size: [1.3, 1.3, 1.3]}}");
     game.script("key press C\nwait 1");
-    EXPECT_LT(distance(before, game.object("Main Camera").position()), 0.3f);
+    EXPECT_LT(distance(resting, camera.position()), 0.1f);
+
+    game.spawn("{name: Pillar, layer: 8, at: [0, 2, -2.5], BoxCollider: {size: [1, 4, 1]}}");
+    game.script("wait 2");
+    const Vec3 close = camera.position();
+    EXPECT_GT(close.z, -2);
+    game.script("wait 0.2");
+    EXPECT_LT(distance(close, camera.position()), 0.01f);
+
+    game.script("remove Pillar\nwait 3");
+    EXPECT_LT(distance(resting, camera.position()), 0.1f);
+}
+
+TEST(GamePad, MovesAlongTheViewAndAimsFasterAtTheRim) {
+    Yard game(guns::pistol);
+    KeyControls::isHardwareKeysEnabled = true;
+    const auto hold = [&](Vec2 move, Vec2 look, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.script("frames 1");
+            game.player().ControlByGamePad(move, look);
+        }
+    };
+    hold({}, {1, 0}, 45);
+    hold({1, 0}, {}, 30);
+    EXPECT_LT(game.player().position().x, -3);
+    EXPECT_NEAR(game.player().position().z, 0, 0.01f);
+
+    GameDataScript::gunSetting.isOn = HardControllerScript::isKeyForShooting = true;
+    hold({}, {}, 1);
+    hold({}, {1, 0}, 15);
+    EXPECT_TRUE(game.player().isManualAiming);
+    EXPECT_NEAR(game.controls().camOrbitalAngle, 180 + (10 + 5 * 4) / 3.0f, 0.01f);
 }
 
 }  // namespace

@@ -7,8 +7,14 @@
 namespace zel {
 namespace {
 
-constexpr float sightRange = 40;
+constexpr float chestHeight = 1;
+constexpr float headHeight = 1.6f;
 constexpr float hiddenCloseDist = -4;
+
+bool isClear(Vec3 eye, Vec3 point) {
+    const auto hit = physics::linecast(eye, point);
+    return !hit || hit->object().root().name() == mainPlayerName;
+}
 
 }  // namespace
 
@@ -23,20 +29,17 @@ void ThirdPersonCamera::onStart() {
 }
 
 void ThirdPersonCamera::onStep() {
-    if (!isPlayerInSight()) controlScript->camCloseDist = hiddenCloseDist;
-}
-
-bool ThirdPersonCamera::isPlayerInSight() {
-    const Vec3 chest = GameDataScript::mainPlayer->position() + axisUp;
-    lookPoint->lookAt(chest);
+    const Vec3 feet = GameDataScript::mainPlayer->position();
+    const Quat view = object().rotation();
+    const Vec3 eye = hiddenFrom ? feet + view * *hiddenFrom : lookPoint->position();
     if (targetTrail) {
-        targetTrail->from = lookPoint->position();
-        targetTrail->to = chest;
+        targetTrail->from = eye;
+        targetTrail->to = feet + axisUp * chestHeight;
     }
-    const auto hit = physics::raycast(lookPoint->position(), lookPoint->forward(), {.maxDistance = sightRange});
-    // A crouching or fallen body lets the ray pass over it, and is not hidden for that.
-    if (!hit || hit->distance > distance(lookPoint->position(), chest)) return true;
-    return hit->object().root().name() == mainPlayerName;
+    if (isClear(eye, feet + axisUp * chestHeight) || isClear(eye, feet + axisUp * headHeight))
+        return hiddenFrom.reset();
+    if (!hiddenFrom) hiddenFrom = glm::inverse(view) * (eye - feet);
+    controlScript->camCloseDist = hiddenCloseDist;
 }
 
 }  // namespace zel

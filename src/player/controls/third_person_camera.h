@@ -15,10 +15,12 @@ public:
 private:
     void onStart() override;
     void onStep() override;
-    bool isPlayerInSight();
 
     Ref<RpgCharacterControlScript> controlScript;
     Ref<Line> targetTrail;
+    /// Where the camera lost sight of him, from his feet and in its own axes. Testing from there until he shows again
+    /// keeps it from swinging in and out round the obstacle.
+    std::optional<Vec3> hiddenFrom;
 };
 
 }  // namespace zel
