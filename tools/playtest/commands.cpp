@@ -7,6 +7,7 @@ void addFlowCommands(Commands& table);
 void addInputCommands(Commands& table);
 void addPictureCommands(Commands& table);
 void addStagingCommands(Commands& table);
+void addPilotCommands(Commands& table);
 void addValues(Commands& table);
 
 void Commands::add(std::string_view usage, Action action, Fairness fairness) {
@@ -24,6 +25,7 @@ const Commands& allCommands() {
         addInputCommands(table);
         addPictureCommands(table);
         addStagingCommands(table);
+        addPilotCommands(table);
         addValues(table);
         return table;
     }();

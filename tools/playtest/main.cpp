@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "platform/content.h"
 #include "playtest/bench.h"
+#include "playtest/check.h"
 #include "playtest/driver.h"
 
 namespace zel::playtest {
@@ -35,7 +36,7 @@ int playScript(const Options& options, const std::vector<std::string>& arguments
 int runCommandLine(int argc, char** argv) {
     Options options;
     std::string clock, size;
-    bool isBench = false;
+    bool isBench = false, isCheck = false;
     std::vector<std::string> arguments;
     std::filesystem::path contentFolder = content::defaultFolder(), overlay;
 
@@ -47,6 +48,7 @@ int runCommandLine(int argc, char** argv) {
     parser.add_option("--clock", clock, "Where the wall clock starts: \"2026-01-01 10:10:00\"");
     parser.add_option("--size", size, "The screen: 1280x720");
     parser.add_flag("--fair", options.isFair, "Refuse what a player could not do");
+    parser.add_flag("--check", isCheck, "Look for faults in scenes");
     parser.add_flag("--bench", isBench, "Measure loading, logic and drawing");
     parser.add_option("arguments", arguments, "SCRIPT or -; scenes with --check and --bench");
     try {
@@ -60,6 +62,7 @@ int runCommandLine(int argc, char** argv) {
     if (!clock.empty()) options.clock = parseClock(clock);
     if (!size.empty() && !parseScreenSize(size)) throw BadScript("--size takes WIDTHxHEIGHT");
     options.screenSize = parseScreenSize(size).value_or(options.screenSize);
+    if (isCheck) return check(options, arguments) ? 0 : statusFailed;
     if (isBench) {
         bench(options, arguments);
         return 0;

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/log_history.h"
+
 namespace zel::log {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr std::size_t mostLinesRemembered = 20000;
 
 std::mutex guard;
 std::map<std::string, int, std::less<>> timesWritten;
+std::vector<std::string> errorLines;
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void write(Level level, std::string_view line) {
         ++known->second;
     } else if (timesWritten.size() < mostLinesRemembered) {
         timesWritten.emplace(line, 1);
+        if (level == Level::error) errorLines.emplace_back(line);
     }
 }
 
@@ -36,9 +40,15 @@ int count(std::string_view text) {
     return total;
 }
 
+std::vector<std::string> errors() {
+    const std::scoped_lock lock(guard);
+    return errorLines;
+}
+
 void forget() {
     const std::scoped_lock lock(guard);
     timesWritten.clear();
+    errorLines.clear();
 }
 
 }  // namespace zel::log

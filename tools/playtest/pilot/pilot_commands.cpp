@@ -1,0 +1,91 @@
+#include "playtest/pilot/pilot.h"
+
+namespace zel::playtest {
+namespace {
+
+Manner readManner(Words& words) {
+    enum Option { walk, run, crouch, within, head, once, still, charged, fighting };
+    Manner manner;
+    while (words.left() > 0) {
+        switch (words.choice({"walk", "run", "crouch", "within", "head", "once", "still", "charged", "fighting"})) {
+            case walk: manner.gait = Gait::walk; break;
+            case run: manner.gait = Gait::run; break;
+            case crouch: manner.gait = Gait::crouch; break;
+            case within: manner.within = words.number(); break;
+            case head: manner.spot = senses::Spot::head; break;
+            case once: manner.isOnce = true; break;
+            case still: manner.isStill = true; break;
+            case charged: manner.isCharged = true; break;
+            case fighting: manner.foes = words.next(); break;
+        }
+    }
+    return manner;
+}
+
+/// A line whose words are an object and a manner.
+Commands::Action withObject(void (Pilot::*goal)(Object&, const Manner&)) {
+    return [goal](Driver& driver, Words& words) {
+        const Ref<Object> object = driver.object(words.next());
+        const Manner manner = readManner(words);
+        flyPilot(driver, [&](Pilot& pilot) { (pilot.*goal)(*object, manner); });
+    };
+}
+
+void go(Driver& driver, Words& words) {
+    if (!words.isNumberNext()) return withObject(&Pilot::go)(driver, words);
+    const Vec2 ground{words.number(), words.number()};
+    const Manner manner = readManner(words);
+    flyPilot(driver, [&](Pilot& pilot) { pilot.go(ground, manner); });
+}
+
+void push(Driver& driver, Words& words) {
+    const Ref<Object> load = driver.object(words.next()), place = driver.object(words.next());
+    const Manner manner = readManner(words);
+    flyPilot(driver, [&](Pilot& pilot) { pilot.push(*load, *place, manner); });
+}
+
+void clear(Driver& driver, Words& words) {
+    const std::string text = words.next();
+    const Manner manner = readManner(words);
+    flyPilot(driver, [&](Pilot& pilot) { pilot.clear(text, manner); });
+}
+
+void defend(Driver& driver, Words& words) {
+    const float seconds = words.number();
+    const std::string text = words.next();
+    const Manner manner = readManner(words);
+    flyPilot(driver, [&](Pilot& pilot) { pilot.defend(seconds, text, manner); });
+}
+
+void draw(Driver& driver, Words& words) {
+    const int gun = words.choice({"pistol", "magnum", "shotgun"}) + guns::pistol;
+    int kind = ammo::standard;
+    if (words.left() > 0 && gun == guns::pistol) kind = words.choice({"darts", "laser", "energy"}) + 1;
+    if (words.left() > 0 && gun == guns::magnum) kind = words.choice({"triple", "emp", "energy"}) + 1;
+    if (words.left() > 0 && gun == guns::shotgun) kind = words.choice({"double", "wide", "energy"}) + 1;
+    flyPilot(driver, [&](Pilot& pilot) { pilot.draw(gun, kind); });
+}
+
+}  // namespace
+
+void addPilotCommands(Commands& table) {
+    table.add("go OBJECT|X Z [walk|run|crouch] [within METRES] [fighting TEXT]", go);
+    table.add("push OBJECT PLACE [within METRES]", push);
+    table.add("shoot OBJECT [head] [once] [still] [within METRES] [walk|run|crouch] [fighting TEXT]",
+              withObject(&Pilot::shoot));
+    table.add("strike OBJECT [once] [charged] [walk|run|crouch]", withObject(&Pilot::strike));
+    table.add("clear TEXT [head] [still] [within METRES] [walk|run|crouch]", clear);
+    table.add("defend SECONDS TEXT [head] [within METRES]", defend);
+    table.add("draw pistol|magnum|shotgun [AMMUNITION]", draw);
+    table.add("face OBJECT", [](Driver& driver, Words& words) {
+        const Ref<Object> target = driver.object(words.next());
+        flyPilot(driver, [&](Pilot& pilot) { pilot.face(*target); });
+    });
+    table.add("bomb", [](Driver& driver, Words&) { flyPilot(driver, [](Pilot& pilot) { pilot.bomb(); }); });
+    table.add("defuse [walk|run|crouch] [fighting TEXT]", [](Driver& driver, Words& words) {
+        const Manner manner = readManner(words);
+        flyPilot(driver, [&](Pilot& pilot) { pilot.defuse(manner); });
+    });
+}
+
+}  // namespace zel::playtest

@@ -1,0 +1,188 @@
+#include "player/tags.h"
+#include "playtest/pilot/pilot.h"
+#include "state/mission/mission_monitor.h"
+
+namespace zel::playtest {
+namespace {
+
+using senses::Spot;
+
+constexpr float usualRange = 16;
+constexpr int longestAimFrames = 120;
+/// The camera trails the finger by about this long, and the shot leaves a frame after the last look.
+constexpr float aimLagSeconds = 0.16f;
+
+constexpr float meleeReach = 0.95f;
+constexpr float propReach = 0.6f;
+constexpr float behindAngle = 125;
+/// Within this of an unaware guard the pilot walks, and minds which way he looks.
+constexpr float stalkingDistance = 10;
+
+/// Frames on target until the spread, which shrinks by a sixth in each, is small enough at this distance.
+int framesToSettle(float metres, Spot spot) {
+    constexpr float spreadOffTarget = 0.015f;
+    constexpr int framesToRaiseGun = 3;
+    const float tolerated = spot == Spot::head ? 0.03f : 0.08f;
+    return framesToRaiseGun +
+           std::max(0, roundToInt(std::log(tolerated / (spreadOffTarget * metres)) / std::log(5.0f / 6)));
+}
+
+bool isCharacter(const Object& target) {
+    return target.get<NavAgent>().isSet();
+}
+
+}  // namespace
+
+void Pilot::shoot(Object& target, const Manner& manner) {
+    const Ref<Object> quarry = target;
+    const bool isOnce = manner.isOnce || !senses::canBeDealtWith(target);
+    while (isOnce ? quarry->isActive() : !senses::isDealtWith(target)) {
+        doing = "looking for a shot at " + target.path();
+        if (shotAt(target, manner)) {
+            if (aimAndFire(target, manner) && isOnce) break;
+            if (senses::isDealtWith(target) || shotAt(target, manner)) continue;
+        }
+        if (fightBack(manner)) continue;
+        const bool isStalking = !senses::isAlerted(target) && isCharacter(target) &&
+                                groundDistanceTo(target.position()) < manner.within.value_or(usualRange);
+        if (manner.isStill ||
+            !stepTowards(target.position(), manner.gait.value_or(isStalking ? Gait::walk : Gait::run))) {
+            halt();
+            tick();
+        }
+    }
+    halt();
+}
+
+std::optional<Vec3> Pilot::shotAt(Object& target, const Manner& manner) const {
+    // While aiming, the camera comes to rest over the shoulder, and the shot leaves from there.
+    const Vec3 pivot = position() + axisUp * eyeHeight;
+    const Vec3 eye = pivot + lookRotation(flattened(target.position() - pivot)) * controls->shoulderOffset;
+    const std::optional<Vec3> point = senses::visiblePoint(eye, target, manner.spot, body().object());
+    return point && distance(*point, pivot) <= manner.within.value_or(usualRange) ? point : std::nullopt;
+}
+
+bool Pilot::aimAndFire(Object& target, const Manner& manner) {
+    doing = "aiming at " + target.path();
+    halt();
+    aimByHand();
+    turnViewTo(target.position());
+
+    const Object& camera = controls->cam->object();
+    const int shotsBefore = MissionMonitor::playerGunShots;
+    Vec3 lastPlace = target.position();
+    int framesOnTarget = 0;
+    hands.press(RpgCharacterControlScript::ZONE_FIRE);
+    for (int frame = 0; frame < longestAimFrames && !senses::isDealtWith(target); ++frame) {
+        tick();
+        const Vec3 motion = target.position() - std::exchange(lastPlace, target.position());
+        auto point = senses::visiblePoint(camera.position(), target, manner.spot, body().object());
+        if (!point) point = shotAt(target, manner);
+        if (!point) break;
+
+        const Vec3 toPoint = *point - camera.position();
+        const bool isOnTarget =
+            body().isManualAiming && !body().isUnableToFire &&
+            senses::rayHits(camera.position(), camera.forward(), target, manner.spot, body().object());
+        framesOnTarget = isOnTarget ? framesOnTarget + 1 : 0;
+        const float miss = length(cross(toPoint + motion, camera.forward()));
+        const float allowedMiss = (manner.spot == Spot::head ? 0.04f : 0.12f) + 0.004f * framesOnTarget;
+        if (framesOnTarget >= framesToSettle(length(toPoint), manner.spot) && miss < allowedMiss) {
+            hands.release();
+            tick();
+            if (MissionMonitor::playerGunShots > shotsBefore) return true;
+            if (body().isUnableToFire) return false;
+            if (!senses::flag(body().object(), "isAttacked")) throw LineFailed("out of ammunition or charge, " + doing);
+            return false;
+        }
+        const Vec3 lead = toPoint + motion * (aimLagSeconds / time::frameSeconds);
+        hands.dragAim(degrees(-std::atan2(lead.y, length(flattened(lead)))), headingOf(lead));
+    }
+    // Letting go would fire; a step cancels the aim.
+    stepAlong(headingOf(target.position() - position()), body().isCrouching ? Gait::crouch : Gait::walk);
+    halt();
+    return false;
+}
+
+bool Pilot::fightBack(const Manner& manner) {
+    if (manner.foes.empty()) return false;
+    const Manner inPassing{.spot = manner.spot};
+    for (const Ref<Object>& foe : senses::standing(manner.foes, position())) {
+        if (!senses::isAlerted(*foe) || !shotAt(*foe, inPassing)) continue;
+        aimAndFire(*foe, inPassing);
+        return true;
+    }
+    return false;
+}
+
+void Pilot::clear(std::string_view text, const Manner& manner) {
+    const int patience = framesLeft;
+    Manner watchful = manner;
+    if (watchful.foes.empty()) watchful.foes = text;
+    for (auto left = senses::standing(text, position()); !left.empty(); left = senses::standing(text, position())) {
+        framesLeft = patience;
+        shoot(*left.front(), watchful);
+    }
+}
+
+void Pilot::defend(float seconds, std::string_view text, Manner manner) {
+    framesLeft += Driver::framesIn(seconds);
+    for (const float end = time::unscaledNow() + seconds; time::unscaledNow() < end;) {
+        doing = "standing guard";
+        const auto foes = senses::standing(text, position());
+        const auto inRange =
+            std::ranges::find_if(foes, [&](const Ref<Object>& foe) { return shotAt(*foe, manner).has_value(); });
+        if (inRange != foes.end()) aimAndFire(**inRange, manner);
+        tick();
+    }
+}
+
+void Pilot::strike(Object& target, const Manner& manner) {
+    const Ref<Object> quarry = target;
+    const bool isOnce = manner.isOnce || !senses::canBeDealtWith(target);
+    while (!senses::isDealtWith(*quarry)) {
+        doing = "closing in on " + target.path();
+        closeIn(target, manner);
+        if (senses::isDealtWith(target)) break;
+        blow(manner.isCharged);
+        if (isOnce) break;
+    }
+}
+
+void Pilot::closeIn(Object& target, const Manner& manner) {
+    while (!senses::isDealtWith(target)) {
+        const Vec3 toTarget = flattened(target.position() - position());
+        const bool isUnaware = isCharacter(target) && !senses::isAlerted(target);
+        const bool isStalking = isUnaware && length(toTarget) < stalkingDistance;
+        const float sideAngle = angleBetween(target.forward(), -toTarget);
+        const Gait gait = manner.gait.value_or(isStalking ? Gait::walk : Gait::run);
+
+        const Vec3 chest = position() + axisUp * (isCharacter(target) ? 1.0f : 0.6f);
+        const auto touch =
+            physics::raycast(chest, toTarget, {.maxDistance = propReach, .excludedRoot = &body().object()});
+        const bool isFacing = angleBetween(body().object().forward(), toTarget) < 15;
+        const bool isInReach =
+            (touch && touch->object().isWithin(target)) || (isCharacter(target) && length(toTarget) < meleeReach);
+        if (isInReach && isFacing && (!isUnaware || sideAngle >= behindAngle)) break;
+
+        if (isStalking && sideAngle < 90 && length(senses::velocityOf(target)) > 0) {
+            halt();  // He is coming this way: let him turn.
+            tick();
+        } else if (isStalking && sideAngle < behindAngle + 10 && length(toTarget) < 2.5f) {
+            stepAlong(headingOf(toTarget - target.forward() * 1.5f), gait);
+        } else if (length(toTarget) < 1.5f || !stepTowards(target.position(), gait)) {
+            stepAlong(headingOf(toTarget), gait);
+        }
+    }
+    halt();
+}
+
+void Pilot::blow(bool isCharged) {
+    constexpr float fullChargeSeconds = 1.4f;
+    hands.press(RpgCharacterControlScript::ZONE_MELEE);
+    wait(isCharged ? fullChargeSeconds : time::frameSeconds);
+    hands.release();
+    wait(isCharged ? 1.6f : 0.7f);
+}
+
+}  // namespace zel::playtest
