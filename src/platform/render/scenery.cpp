@@ -44,8 +44,13 @@ void Scenery::setMesh(const Mesh& mesh) {
     cut = std::make_shared<const SceneryChunks>(mesh);
 }
 
+const std::shared_ptr<const SceneryChunks>& Scenery::chunks() const {
+    if (makeMesh) cut = std::make_shared<const SceneryChunks>(std::exchange(makeMesh, {})());
+    return cut;
+}
+
 Extent Scenery::extent() const {
-    return cut ? cut->extent : Extent{};
+    return chunks() ? cut->extent : Extent{};
 }
 
 void Scenery::onBuild(SceneBuilder& /*builder*/) {
@@ -70,6 +75,11 @@ void Scenery::onDisable() {
 
 void Ground::describe(Type<Ground>& type) {
     type.inherit<Scenery>();
+}
+
+const std::shared_ptr<const ColorMap>& Ground::colorMap() const {
+    if (makePicture) picture = std::make_shared<const ColorMap>(std::exchange(makePicture, {})());
+    return picture;
 }
 
 }  // namespace zel

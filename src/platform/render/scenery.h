@@ -19,9 +19,11 @@ public:
     bool isBackdrop = false;  ///< Far beyond the bounds: it has no part in shadows or in the overview's frame.
 
     void setMesh(const Mesh& mesh);
+    /// `make` runs when the mesh is first needed, which in a run that draws nothing is never.
+    void deferMesh(std::function<Mesh()> make) { makeMesh = std::move(make); }
     Extent extent() const override;
     /// Null until there is a mesh.
-    const std::shared_ptr<const SceneryChunks>& chunks() const { return cut; }
+    const std::shared_ptr<const SceneryChunks>& chunks() const;
 
 protected:
     void onBuild(SceneBuilder& builder) override;
@@ -30,7 +32,8 @@ protected:
     void onDisable() override;
 
 private:
-    std::shared_ptr<const SceneryChunks> cut;
+    mutable std::function<Mesh()> makeMesh;
+    mutable std::shared_ptr<const SceneryChunks> cut;
 };
 
 /// A picture laid over the world from above. Row 0 is at `low.y`, which is a world z; beyond its edges they continue.
@@ -50,10 +53,12 @@ public:
     Ground() { castsShadow = false; }
 
     void setColorMap(ColorMap map) { picture = std::make_shared<const ColorMap>(std::move(map)); }
-    const std::shared_ptr<const ColorMap>& colorMap() const { return picture; }
+    void deferColorMap(std::function<ColorMap()> make) { makePicture = std::move(make); }
+    const std::shared_ptr<const ColorMap>& colorMap() const;
 
 private:
-    std::shared_ptr<const ColorMap> picture;
+    mutable std::function<ColorMap()> makePicture;
+    mutable std::shared_ptr<const ColorMap> picture;
 };
 
 }  // namespace zel
