@@ -6,6 +6,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/run.h"
+#include "platform/site.h"
 #include "platform/spline.h"
 #include "platform/tween.h"
 
@@ -30,6 +31,7 @@ void addPlatformTypes(Registry& types) {
     types.add<Overlay>("Overlay");
 
     // Places.
+    addSiteTypes(types);
 }
 
 // Hooks of one kind run in this order.

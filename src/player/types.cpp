@@ -15,6 +15,7 @@
 #include "player/noise/player_sfx_script.h"
 #include "player/noise/sound_flag_expire_script.h"
 #include "player/noise/sound_sensing_flags_script.h"
+#include "player/noise/terrain_tools.h"
 #include "player/pad/hard_controller_script.h"
 #include "player/pad/key_controls.h"
 #include "player/suit/hud_armor_player_script.h"
@@ -46,6 +47,7 @@ void addPlayerTypes(Registry& types) {
     types.add<LifeBattDialogScript>("LifeBattDialogScript");
 
     types.add<PlayerSFXScript>("PlayerSFXScript");
+    types.add<TerrainTools>("TerrainTools");
     types.add<SoundFlagExpireScript>("SoundFlagExpireScript");
     types.add<SoundSensingFlagsScript>("SoundSensingFlagsScript");
 

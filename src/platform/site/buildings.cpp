@@ -130,7 +130,8 @@ private:
             const Piece* piece = hasDoor && storey == 0 ? facade.door : hasPanels ? dice.pick(facade.panels) : nullptr;
             const float height = floor + style.height * static_cast<float>(storey) / static_cast<float>(style.storeys);
             if (!piece) continue;
-            mesh.append(*piece->mesh, poseMatrix(middle + axisUp * height, fromYaw(90.f * static_cast<float>(face.side))));
+            mesh.append(*piece->mesh,
+                        poseMatrix(middle + axisUp * height, fromYaw(90.f * static_cast<float>(face.side))));
         }
     }
 
@@ -145,7 +146,8 @@ private:
             const Quad outer = upright({&cell, side}, *foot, top);
             mesh.addFace(outer, {wallColor});
             if (style.facade.pilaster) {
-                drawBand({&cell, side}, *foot, std::min(top, *foot + lintelDepth), {.from = 1, .out = pilasterDepth, .paint = {*style.facade.pilaster}});
+                drawBand({&cell, side}, *foot, std::min(top, *foot + lintelDepth),
+                         {.from = 1, .out = pilasterDepth, .paint = {*style.facade.pilaster}});
             }
             if (!isLow) addPolygon(mesh, {outer[3], outer[2], outer[1], outer[0]}, wallColor);
         }
@@ -154,7 +156,9 @@ private:
     /// Lamps go first where there is most room around them, and keep their distance from each other.
     void drawLamps() {
         if (!style.ceilingLamp) return;
-        const auto isRoom = [&](const Cell& cell) { return cell.isCoveredFloor() && cell.tile->rise <= 0 && !cell.tile->isDoorway; };
+        const auto isRoom = [&](const Cell& cell) {
+            return cell.isCoveredFloor() && cell.tile->rise <= 0 && !cell.tile->isDoorway;
+        };
         const auto roominess = [&](const Cell* cell) {
             int room = 0;
             for (int row = -1; row <= 1; ++row) {
@@ -166,13 +170,16 @@ private:
         std::ranges::stable_sort(candidates, std::greater{}, roominess);
         std::vector<Spot> lit;
         for (const Cell* cell : candidates) {
-            const auto isNear = [&](Spot lamp) { return std::max(std::abs(lamp.x - cell->spot.x), std::abs(lamp.y - cell->spot.y)) < style.lampEvery; };
+            const auto isNear = [&](Spot lamp) {
+                return std::max(std::abs(lamp.x - cell->spot.x), std::abs(lamp.y - cell->spot.y)) < style.lampEvery;
+            };
             if (!isRoom(*cell) || std::ranges::any_of(lit, isNear)) continue;
             lit.push_back(cell->spot);
             const std::size_t known = mesh.lamps.size();
             mesh.append(*style.ceilingLamp->mesh, poseMatrix(plan.flatPoint(cell->spot) + axisUp * top));
             // Under a high ceiling the light comes down to where it would be under a low one.
-            for (PointLight& lamp : std::span(mesh.lamps).subspan(known)) lamp.position.y = std::min(lamp.position.y, cell->level + style.doorHeight);
+            for (PointLight& lamp : std::span(mesh.lamps).subspan(known))
+                lamp.position.y = std::min(lamp.position.y, cell->level + style.doorHeight);
         }
     }
 
@@ -188,14 +195,16 @@ private:
             Spot best{1, 1};
             for (int rows = 1, columns = plan.size().x; columns > 0; ++rows) {
                 int run = 0;
-                while (run < columns && std::ranges::binary_search(bare, first + Spot{run, rows - 1}, inReadingOrder)) ++run;
+                while (run < columns && std::ranges::binary_search(bare, first + Spot{run, rows - 1}, inReadingOrder))
+                    ++run;
                 columns = run;
                 if (columns * rows > best.x * best.y) best = {columns, rows};
             }
             std::erase_if(bare, [&](Spot spot) { return spot == glm::clamp(spot, first, first + best - 1); });
             const Vec3 centre = plan.flatPoint(Vec2(first) + Vec2(best - 1) / 2.f) + axisUp * top;
             const Vec2 size = Vec2(best) * plan.cellSize();
-            const Box outline = size.x > size.y ? Box{centre, {size.y, 0, size.x}, 90} : Box{centre, {size.x, 0, size.y}};
+            const Box outline =
+                size.x > size.y ? Box{centre, {size.y, 0, size.x}, 90} : Box{centre, {size.x, 0, size.y}};
             addRoof(mesh, style, outline, wallColor, roofColor);
         }
     }

@@ -17,7 +17,9 @@ constexpr float deckThickness = 0.45f;
 constexpr int pierEvery = 3;
 
 Vec3 slopeNormal(const Plan& plan, const Cell& cell, Vec3 corner) {
-    if (cell.isRigid()) return normalized(cross(plan.corner(cell, 1) - plan.corner(cell, 0), plan.corner(cell, 3) - plan.corner(cell, 0)));
+    if (cell.isRigid())
+        return normalized(
+            cross(plan.corner(cell, 1) - plan.corner(cell, 0), plan.corner(cell, 3) - plan.corner(cell, 0)));
     const float reach = plan.cellSize() / 2;
     const auto rise = [&](Vec3 direction) {
         const float difference = plan.groundHeight(corner + direction * reach) - corner.y;
@@ -36,10 +38,12 @@ void addCliff(Mesh& mesh, const Plan& plan, Quad face, Vec3 out, Color color) {
         const float high = (course + 1) / courses;
         const Quad part{lerp(face[0], face[3], low), lerp(face[1], face[2], low), lerp(face[1], face[2], high),
                         lerp(face[0], face[3], high)};
-        const Vec3 boss = lerp(lerp(part[0], part[1], dice.range(0.3f, 0.7f)), lerp(part[3], part[2], 0.5f), dice.range(0.3f, 0.75f)) +
+        const Vec3 boss = lerp(lerp(part[0], part[1], dice.range(0.3f, 0.7f)), lerp(part[3], part[2], 0.5f),
+                               dice.range(0.3f, 0.75f)) +
                           out * dice.range(0.05f, 0.35f);
         for (int edge = 0; edge < 4; ++edge) {
-            addPolygon(mesh, {part[edge], part[(edge + 1) % 4], boss}, shaded(color, lerp(0.86f, 1, high) * dice.range(0.93f, 1)));
+            addPolygon(mesh, {part[edge], part[(edge + 1) % 4], boss},
+                       shaded(color, lerp(0.86f, 1, high) * dice.range(0.93f, 1)));
         }
     }
 }
@@ -66,13 +70,15 @@ void addStairs(Mesh& mesh, const Plan& plan, const Cell& cell) {
         const Vec3 base = plan.flatPoint(cell.spot) + outward(cell.axis) * (along - 0.5f) * plan.cellSize();
         const Vec3 size{plan.cellSize(), lerp(behind, ahead, along) - foot, plan.cellSize() / steps};
         const float wear = static_cast<int>(step) % 2 == 0 ? 1 : 0.93f;
-        addBox(mesh, {base + axisUp * foot, size, 90.f * static_cast<float>(cell.axis)}, shaded(cell.ground->color, wear));
+        addBox(mesh, {base + axisUp * foot, size, 90.f * static_cast<float>(cell.axis)},
+               shaded(cell.ground->color, wear));
     }
 }
 
 /// The liquid in a cell, or lapping at it from a neighbour.
 void addLiquid(Mesh& mesh, const Plan& plan, const Cell& cell) {
-    for (const Spot offset : {Spot{0}, sides[0], sides[1], sides[2], sides[3], Spot{1}, Spot{-1}, Spot{1, -1}, Spot{-1, 1}}) {
+    for (const Spot& offset :
+         {Spot{0}, sides[0], sides[1], sides[2], sides[3], Spot{1}, Spot{-1}, Spot{1, -1}, Spot{-1, 1}}) {
         const Cell& source = plan.at(cell.spot + offset);
         const float surface = source.level - source.ground->depth * waterLine;
         if (!source.isLiquid() || cell.level < source.level || std::ranges::min(cell.corners) >= surface) continue;
@@ -97,7 +103,9 @@ void addBridge(Mesh& mesh, const Plan& plan, const Cell& cell) {
         const float near = board / boards;
         const float far = (board + 1) / boards;
         const int count = (cell.axis == 0 ? cell.spot.y : cell.spot.x);
-        addPolygon(mesh, {lerp(corner(0), corner(3), near), lerp(corner(1), corner(2), near), lerp(corner(1), corner(2), far), lerp(corner(0), corner(3), far)},
+        addPolygon(mesh,
+                   {lerp(corner(0), corner(3), near), lerp(corner(1), corner(2), near), lerp(corner(1), corner(2), far),
+                    lerp(corner(0), corner(3), far)},
                    shaded(style.deck, 1 - 0.16f * hashed(count, static_cast<int>(board))));
     }
     const Vec3 down = axisUp * -deckThickness;
@@ -149,7 +157,7 @@ Mesh groundMesh(const Layout& layout) {
     for (const Cell& cell : plan.cells()) {
         if (cell.isBlock() || cell.tile->slope == Slope::stairs) continue;
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (const Vec3 corner : quadOf(plan, cell, cell.corners)) {
+        for (const Vec3& corner : quadOf(plan, cell, cell.corners)) {
             mesh.vertices.push_back({.position = weathered(plan, corner),
                                      .normal = slopeNormal(plan, cell, corner),
                                      .glow = static_cast<std::uint8_t>(255 * clamp01(cell.ground->glow))});

@@ -31,7 +31,8 @@ float Layout::yawFor(const Facing& facing, Vec3 position) const {
     switch (facing.kind) {
         case Facing::Kind::random: return dice.range(0, 360);
         case Facing::Kind::square: return 90.f * std::floor(dice.range(0, 4)) + dice.spread(carelessness);
-        case Facing::Kind::wall: return 90.f * static_cast<float>(backingOf(plan, plan.under(position)).value_or(0) + 2);
+        case Facing::Kind::wall:
+            return 90.f * static_cast<float>(backingOf(plan, plan.under(position)).value_or(0) + 2);
         case Facing::Kind::fixed: break;
     }
     return facing.yaw;
@@ -74,7 +75,8 @@ void Layout::readPlacement(const Data& data) {
     for (int index = 0; index < count; ++index) {
         Vec3 point = lerp(first, last, static_cast<float>(index) / static_cast<float>(std::max(count - 1, 1)));
         if (index > 0 && followsGround) point = plan.locate(plan.placeOf(point));
-        const float yaw = data["face"] ? headingOf(locate(data["face"]) - point) : yawFor(data.get("yaw", Facing{}), point);
+        const float yaw =
+            data["face"] ? headingOf(locate(data["face"]) - point) : yawFor(data.get("yaw", Facing{}), point);
         const Quat rotation = data["rotation"] ? fromEuler(data["rotation"].as<Vec3>()) : fromYaw(yaw);
         if (const Piece* piece = Dice(point, 4).pick(pieces)) {
             place(*piece, point + axisUp * data.get("up", 0.f), rotation, data.get("scale", Vec3{1}));

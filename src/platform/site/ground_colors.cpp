@@ -98,10 +98,12 @@ private:
             const Vec2 from = level(plan.corner(cell, side));
             const Vec2 to = level(plan.corner(cell, side + 1));
             const Vec2 out = level(outward(side));
-            forPixels(glm::min(from, to) - contactReach, glm::max(from, to) + contactReach, [&](std::size_t pixel, Vec2 point) {
-                const float nearness = clamp01(1 - distanceToSegment(point, from, to) / contactReach);
-                if (isWall || dot(point - from, out) > 0) darkness[pixel] = std::max(darkness[pixel], nearness * nearness);
-            });
+            forPixels(glm::min(from, to) - contactReach, glm::max(from, to) + contactReach,
+                      [&](std::size_t pixel, Vec2 point) {
+                          const float nearness = clamp01(1 - distanceToSegment(point, from, to) / contactReach);
+                          if (isWall || dot(point - from, out) > 0)
+                              darkness[pixel] = std::max(darkness[pixel], nearness * nearness);
+                      });
         }
     }
 
@@ -151,12 +153,13 @@ private:
         const Cell& own = plan.at(Spot(glm::floor(place + 0.5f)));
         if (own.ground->isBuilt) return colorOf(*own.ground, point, grain);
 
-        const Vec2 warped = place + Vec2{grain.edge + 0.25f * grain.fine, noise(point / 1.4f, 4) - 0.25f * grain.fine} * 0.2f;
+        const Vec2 warped =
+            place + Vec2{grain.edge + 0.25f * grain.fine, noise(point / 1.4f, 4) - 0.25f * grain.fine} * 0.2f;
         const Spot first(glm::floor(warped));
         const Vec2 part = warped - Vec2(first);
         std::array<const GroundStyle*, 4> kinds{};
         std::array<float, 4> weights{};
-        for (const Spot offset : cornerOffsets) {
+        for (const Spot& offset : cornerOffsets) {
             const GroundStyle* ground = plan.at(first + offset).ground;
             if (ground->isBuilt) ground = own.ground;
             std::size_t slot = 0;
@@ -181,7 +184,8 @@ private:
         if (path.ground) {
             const float ragged = path.ground->isBuilt ? 0 : 0.38f * grain.edge + 0.12f * grain.fine;
             Vec3 road = colorOf(*path.ground, point, grain);
-            if (path.hasRuts) road *= 1 - (0.13f + 0.04f * grain.broad) * clamp01(1 - std::abs(near.distance - rutOffset) / 0.3f);
+            if (path.hasRuts)
+                road *= 1 - (0.13f + 0.04f * grain.broad) * clamp01(1 - std::abs(near.distance - rutOffset) / 0.3f);
             color = lerp(road, under, 0.5f + (near.beyondEdge() + ragged) * 6);
         }
         const bool isDash = !path.ground || std::fmod(near.along, 2 * dashLength) < dashLength;
@@ -195,7 +199,8 @@ private:
             const Vec2 point = pointOf(column, row);
             const Grain grain{noise(point / 4.5f, 1), noise(point * 3.1f, 2), noise(point / 1.3f, 3)};
             Vec3 color = cellColor(point, grain);
-            if (!nearestPaths.empty() && nearestPaths[pixel].path) color = withPath(color, nearestPaths[pixel], point, grain);
+            if (!nearestPaths.empty() && nearestPaths[pixel].path)
+                color = withPath(color, nearestPaths[pixel], point, grain);
             color *= 1 - contactShade * darkness[pixel];
             map.pixels[pixel] = Rgba8(glm::clamp(color, 0.f, 1.f) * 255.f, 255);
         }

@@ -39,14 +39,15 @@ Facing Facing::fromContent(const Data& data) {
 }
 
 GroundStyle Kit::readGround(const Data& data) {
-    data.allowKeys({"color", "patches", "side", "surface", "built", "walk", "slab", "checker", "glow", "depth", "liquid",
-                    "scatter", "density"});
+    data.allowKeys({"color", "patches", "side", "surface", "built", "walk", "slab", "checker", "glow", "depth",
+                    "liquid", "scatter", "density"});
     GroundStyle ground;
     ground.color = color(data.require("color"));
     ground.patches = data["patches"] ? color(data["patches"]) : shaded(ground.color, 0.88f);
     ground.isBuilt = data.get("built", false);
-    ground.side = data["side"] ? color(data["side"]) : ground.isBuilt ? shaded(ground.color, 0.85f)
-                                                                      : color(data.withText("rock"));
+    ground.side = data["side"]     ? color(data["side"])
+                  : ground.isBuilt ? shaded(ground.color, 0.85f)
+                                   : color(data.withText("rock"));
     ground.surface = data.get("surface", ground.isBuilt ? Surface::stone : Surface::soil);
     ground.depth = data.get("depth", 0.f);
     ground.isWalkable = data.get("walk", ground.depth == 0);
@@ -76,8 +77,8 @@ Facade Kit::readFacade(const Data& data) {
     Facade facade;
     for (const Data& band : data["bands"].items()) {
         band.allowKeys({"from", "to", "out", "color"});
-        facade.bands.push_back({band.get("from", 0.f), band.get("to", 0.f), band.get("out", Band{}.out),
-                                paint(band.require("color"))});
+        facade.bands.push_back(
+            {band.get("from", 0.f), band.get("to", 0.f), band.get("out", Band{}.out), paint(band.require("color"))});
     }
     facade.panels = pieces(data["panels"]);
     facade.panelEvery = interval(data, "panelEvery", facade.panelEvery);

@@ -69,7 +69,7 @@ void Layout::layGround(const Cell& cell) {
         if (const std::optional<Quad> drop = dropAt(plan, cell, side)) solids.addFace(*drop);
     }
     if (!cell.isInside) return;
-    for (const Vec3 corner : cell.isOpen() ? ground : quadOf(plan, cell, cell.level)) {
+    for (const Vec3& corner : cell.isOpen() ? ground : quadOf(plan, cell, cell.level)) {
         bounds.include(corner);
     }
     if (cell.tile->isFilled) {
@@ -86,14 +86,15 @@ void Layout::layStructure(const Cell& cell) {
         std::optional<float> foot = lintelAt(plan, cell, side);
         if (cell.isBlock() && !(other.isBlock() && other.building == cell.building)) foot = cell.corners[side];
         if (!foot) continue;
-        solids.addFace({plan.corner(cell, side, *foot), plan.corner(cell, side + 1, *foot), top[(side + 1) % 4], top[side]});
+        solids.addFace(
+            {plan.corner(cell, side, *foot), plan.corner(cell, side + 1, *foot), top[(side + 1) % 4], top[side]});
     }
 }
 
 void Layout::layBridge(const Cell& cell) {
     const Quad deck = quadOf(plan, cell, *cell.deck);
     solids.addFloor(deck);
-    for (const Vec3 corner : deck) bounds.include(corner);
+    for (const Vec3& corner : deck) bounds.include(corner);
     const WallStyle* railing = cell.tile->bridge->railing;
     for (const int side : {cell.axis + 1, (cell.axis + 3) % 4}) {
         if (!railing || plan.beside(cell, side).deck) continue;

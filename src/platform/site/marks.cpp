@@ -74,7 +74,7 @@ void Layout::readMarks(const Data& definitions) {
         const Data at = data.require("at");
         std::vector<Vec3> points;
         if (at.isScalar() && at.text().size() == 1) {
-            for (const Spot spot : plan.spotsOf(at.text()[0])) points.push_back(plan.locate(spot));
+            for (const Spot& spot : plan.spotsOf(at.text()[0])) points.push_back(plan.locate(spot));
             if (points.empty()) at.fail(fmt::format("there is no '{}' in the plan", at.text()));
         } else {
             points.push_back(locate(at));

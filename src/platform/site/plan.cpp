@@ -114,7 +114,8 @@ void Plan::inheritGround(Kit& kit) {
             int bestVotes = 0;
             for (int side = 0; side < 4; ++side) {
                 const Cell& other = beside(cell, side);
-                if (!other.ground || other.tile->rise != 0 || (!other.ground->isWalkable && !cell.tile->bridge)) continue;
+                if (!other.ground || other.tile->rise != 0 || (!other.ground->isWalkable && !cell.tile->bridge))
+                    continue;
                 if (other.isBlock() && !cell.isBlock()) continue;
                 int votes = other.isLiquid() ? 16 : (other.level == cell.level ? 8 : 1);
                 for (int voter = 0; voter < 4; ++voter) votes += beside(cell, voter).ground == other.ground;

@@ -160,7 +160,7 @@ void Plan::levelRoofs() {
         for (std::size_t next = 0; next < members.size(); ++next) {
             const Cell& cell = *members[next];
             if (cell.tile->rise <= 0) highest = std::max(highest, cell.level);
-            for (const Spot side : sides) {
+            for (const Spot& side : sides) {
                 Cell& other = edit(cell.spot + side);
                 if (other.roof != seed.roof || other.building != 0) continue;
                 other.building = seed.building;

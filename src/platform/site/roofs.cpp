@@ -55,7 +55,8 @@ void addGable(Mesh& mesh, Vec2 half, float rise, Color wall, Color roof) {
     const Vec2 middle{half.x / 2, rise / 2};
     const Vec2 left{-1, 1};
     addVault(mesh, half, {eave * left, middle * left, {0, rise}, middle, eave}, wall, roof);
-    addBox(mesh, {axisUp * (rise + thickness / 2), {0.3f, thickness, 2 * (half.y + overhang) + 0.05f}}, shaded(roof, 0.8f));
+    addBox(mesh, {axisUp * (rise + thickness / 2), {0.3f, thickness, 2 * (half.y + overhang) + 0.05f}},
+           shaded(roof, 0.8f));
 }
 
 void addArch(Mesh& mesh, Vec2 half, float rise, Color wall, Color roof) {
@@ -79,7 +80,8 @@ void addHip(Mesh& mesh, Vec2 half, float rise, float flare, Color roof) {
     addBetween(mesh, ring(eaves, thickness), bend, shaded(roof, 0.93f));
     const Vec2 ridge{0.1f, half.y - half.x * 0.8f};
     addBetween(mesh, bend, ring(ridge, rise + flare), roof);
-    addBox(mesh, {axisUp * (rise + flare - thickness), {0.35f, 2 * thickness, 2 * ridge.y + flare + 0.2f}}, shaded(roof, 0.75f));
+    addBox(mesh, {axisUp * (rise + flare - thickness), {0.35f, 2 * thickness, 2 * ridge.y + flare + 0.2f}},
+           shaded(roof, 0.75f));
 }
 
 }  // namespace

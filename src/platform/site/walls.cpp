@@ -50,7 +50,7 @@ void Layout::layWall(const Cell& cell) {
     if (arms.size() == 1) arms.push_back(-arms[0]);
 
     if (arms.size() > 2 || arms[0] != -arms[1]) {
-        for (const Spot arm : arms) laySpan(style, centre, endOf(arm));
+        for (const Spot& arm : arms) laySpan(style, centre, endOf(arm));
         layPost(style, centre, 0);
         return;
     }
