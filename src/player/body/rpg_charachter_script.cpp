@@ -132,6 +132,8 @@ void RpgCharachterScript::onFrame() {
 
 void RpgCharachterScript::onLateFrame() {
     if (!isPlayerBody() || isDead()) return;
+    // Once the controls are taken away, nothing else would end the stride.
+    if (isMoving && GameDataScript::isEndGame && GameDataScript::isScreenControlsOff) steer(0, angle);
     updateEvade();
     fitCapsule();
 }
