@@ -39,7 +39,7 @@ void PlayerSFXScript::onCreate() {
 }
 
 void PlayerSFXScript::onStart() {
-    terrainTool = scene::find<GroundCover>("Terrain");
+    terrainTool = scene::find<TerrainTools>("Terrain");
 }
 
 void PlayerSFXScript::PlayGunFire(int gunNumber, int bulletNumber, bool enableBullet) {

@@ -2,8 +2,8 @@
 
 #include "platform/audio.h"
 #include "platform/step_timer.h"
-#include "player/noise/ground_cover.h"
 #include "player/noise/sound_sensing_flags_script.h"
+#include "player/noise/terrain_tools.h"
 
 namespace zel {
 
@@ -59,7 +59,7 @@ private:
 
     Ref<AudioSource> source;
     Ref<SoundSensingFlagsScript> soundSenseTag;
-    Ref<GroundCover> terrainTool;
+    Ref<TerrainTools> terrainTool;
     StepTimer stepCount{9};  ///< Paces the noise of running while the sound is off.
 };
 
