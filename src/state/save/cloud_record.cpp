@@ -71,6 +71,10 @@ std::optional<std::string> parsed(const keys::TextKey&, Check check, const std::
     return text;
 }
 
+bool isNumber(const std::string& text) {
+    return parsed(keys::FloatKey{}, Check::none, text).has_value();
+}
+
 /// Collects a record's values, so that none is stored before all have been checked.
 class RecordReader {
 public:
@@ -91,6 +95,7 @@ private:
         const bool holdsUnlockFlags = std::holds_alternative<keys::IntKey>(field.key);
         for (std::size_t chapter = 0; chapter < entries.size(); ++chapter) {
             const Texts values = splitText(entries[chapter], ',');
+            if (!entries[chapter].empty() && !std::ranges::all_of(values, isNumber)) return false;
             const bool isShort = values.size() < field.lists[chapter].size();
             if (isShort && holdsUnlockFlags) skippedChapters.insert(chapter);
             if (skippedChapters.contains(chapter)) continue;
