@@ -42,8 +42,9 @@ TEST(CloudRecord, HasItsFieldsInTheStoredOrder) {
     EXPECT_TRUE(record.starts_with("01/01/0001 00:00:00;2.00:00:00;0;1;0;0;0;0,1,0,"));
     EXPECT_TRUE(fieldOf(record, 9).starts_with("83.5,0.00001,123.4568,0,"));
     EXPECT_EQ(splitText(fieldOf(record, 15), ',').at(1), "zero-buttons_Gun1-");
-    EXPECT_TRUE(record.ends_with(";3777;3777;0;500;500;0;500;500;0;0;0;0;0;0;0,0,0,0,0,0,0;0,0,0,0,0,0,1;0,0,0,0,0,0,0;"
-                                 "0,0,0;0,0,0;0,0,0;0;0;0;0;0;41;0;0,0,0,0,0,0,0,0,0,0,0,0,1;0,0,1"));
+    EXPECT_TRUE(
+        record.ends_with(";3777;3777;0;500;500;0;500;500;0;0;0;0;0;0;0,0,0,0,0,0,0;0,0,0,0,0,0,1;0,0,0,0,0,0,0;"
+                         "0,0,0;0,0,0;0,0,0;0;0;0;0;0;41;0;0,0,0,0,0,0,0,0,0,0,0,0,1;0,0,1"));
 }
 
 TEST(CloudRecord, RestoresTheStoreAndItsPlayTime) {

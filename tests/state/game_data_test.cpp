@@ -11,14 +11,15 @@ namespace zel {
 namespace {
 
 TEST(TimeText, TimerRoundsAndCarries) {
-    const std::pair<float, const char*> cases[]{{0, "00:00.0"},      {7.3f, "00:07.3"}, {7.25f, "00:07.3"},
+    const std::pair<float, const char*> cases[]{{0, "00:00.0"},      {7.3f, "00:07.3"},  {7.25f, "00:07.3"},
                                                 {75, "01:15.0"},     {6000, "100:00.0"}, {119.97f, "02:00.0"},
                                                 {125.3f, "02:05.3"}, {-3, "00:00.0"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(timerText(seconds), text) << seconds;
 }
 
 TEST(TimeText, StampsAndSpansReadBackOrAreRefused) {
-    for (const char* text : {"01/01/0001 00:00:00", "02/29/2028 23:59:59"}) EXPECT_EQ(stampText(*parseStamp(text)), text);
+    for (const char* text : {"01/01/0001 00:00:00", "02/29/2028 23:59:59"})
+        EXPECT_EQ(stampText(*parseStamp(text)), text);
     for (const char* text : {"00:00:00", "1.02:03:04", "00:12:34.5670000"}) EXPECT_EQ(spanText(*parseSpan(text)), text);
     for (const char* text : {"", "02/30/2026 10:00:00", "1/1/2026 10:00:00", "01/01/2026 24:00:00"}) {
         EXPECT_FALSE(parseStamp(text)) << text;
@@ -95,7 +96,8 @@ TEST(MissionKeys, ScenesAreNamedByChapter) {
 }
 
 TEST(WeaponDamageSystem, DamageFallsWithDistanceAndRoundsToEven) {
-    const std::tuple<float, int, float> cases[]{{0, 2, 90}, {19, 1, 40}, {21, 1, 40}, {99, 1, 0}, {100, 1, 5}, {10, 7, 5}};
+    const std::tuple<float, int, float> cases[]{{0, 2, 90}, {19, 1, 40}, {21, 1, 40},
+                                                {99, 1, 0}, {100, 1, 5}, {10, 7, 5}};
     for (const auto& [metres, gun, damage] : cases) EXPECT_EQ(WeaponDamageSystem::getGunDamage(metres, gun), damage);
     EXPECT_EQ(WeaponDamageSystem::getGunRange(2, 30), 17);
     EXPECT_EQ(WeaponDamageSystem::getGunRange(0, 30), 30);

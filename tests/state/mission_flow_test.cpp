@@ -86,7 +86,8 @@ TEST(MissionFlow, ASlowerReplayKeepsTheBestTimeAndLeavesAtOnce) {
 }
 
 TEST(MissionFlow, ADeathRunsToTheFailDialogWhoseButtonsSave) {
-    for (const auto& [button, next] : {std::pair{"QuitButton", "MissionSelectScene"}, {"RetryButton", "CharacterScene"}}) {
+    for (const auto& [button, next] :
+         {std::pair{"QuitButton", "MissionSelectScene"}, {"RetryButton", "CharacterScene"}}) {
         FlowRun game;
         game.start(drill);
         tally.monsterDeadCount = 2;
@@ -156,10 +157,12 @@ TEST(MissionFlow, ThePauseMenuResumesRestartsAndQuitsWithoutSaving) {
         wait 1
         expect timescale == 0
         expect field MissionMonitor MissionMonitor.elapsedTime < 0.9
+        expect active FireZone == false
         expect active AnchorTopLeft == false
     )");
     EXPECT_TRUE(audio::isPaused());
-    game.script("key press P \n expect timescale == 1 \n expect active AnchorTopLeft == true \n wait 1");
+    game.script(
+        "key press P \n expect timescale == 1 \n expect active AnchorTopLeft == true \n tap CrouchZone \n wait 1");
 
     tally.isPlayerOnPursuit = true;
     tally.fatZombieSeenCount = 1;

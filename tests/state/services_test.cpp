@@ -142,13 +142,14 @@ TEST(Ads, AnInterstitialPausesTheAudioUntilClosedAndIsThenReplaced) {
     for (const bool isGamePaused : {false, true}) {
         Game::isGamePaused = isGamePaused;
         GoogleAdmobAds::ShowRectangleAd();
-        game.script("frames 1 \n expect active AdRectangle == true");
+        game.script("frames 1 \n tap AdRectangle/Card");
         GoogleAdmobAds::ShowInterstitialAd();
         EXPECT_TRUE(audio::isPaused());
         game.script("frames 1 \n expect active AdRectangle == false \n tap CloseButton \n frames 2");
         EXPECT_EQ(audio::isPaused(), isGamePaused);
     }
     EXPECT_EQ(log::count("HandleInterstitialLoaded"), 3);
+    EXPECT_EQ(log::count("HandleAdLeftApplication"), 2);
 }
 
 TEST(Ads, NoneShowWhenSwitchedOffOrNotConfigured) {

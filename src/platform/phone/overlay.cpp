@@ -32,6 +32,7 @@ Overlay& Overlay::open(std::string_view prefabName) {
 
 void Overlay::onCreate() {
     object().keepAcrossScenes();
+    followCamera();
     if (actionButton) {
         actionButton->clicked.subscribe(*this, [this] {
             if (acted) acted();
@@ -49,7 +50,7 @@ void Overlay::onCreate() {
     });
 }
 
-void Overlay::onLateFrame() {
+void Overlay::followCamera() {
     const Ref<Camera> camera = ui::cameraOf(object());
     if (!camera) return;
     object().setPosition(camera->position());

@@ -18,7 +18,8 @@ public:
 
 private:
     void onCreate() override;
-    void onLateFrame() override;
+    void onLateFrame() override { followCamera(); }
+    void followCamera();
     void close();
 };
 

@@ -25,6 +25,7 @@ void GamePausePlayButton::describe(Type<GamePausePlayButton>& type) {
     type.field("topRightHud", &GamePausePlayButton::topRightHud).required();
     type.field("gearsPanel", &GamePausePlayButton::gearsPanel).required();
     type.field("pausePanel", &GamePausePlayButton::pausePanel).required();
+    type.field("touchWidgets", &GamePausePlayButton::touchWidgets).required();
     type.field("pauseShade", &GamePausePlayButton::pauseShade).required();
 }
 
@@ -62,6 +63,7 @@ void GamePausePlayButton::showHud(bool on) {
     topHud->setActive(on);
     topRightHud->setActive(on);
     gearsPanel->setActive(on);
+    touchWidgets->setActive(on);
     if (touchControls) touchControls->setActive(on);
     pauseShade->setActive(!on);
 }

@@ -13,7 +13,8 @@ public:
     Ref<Object> topRightHud;
     Ref<Object> gearsPanel;
     Ref<Object> pausePanel;
-    Ref<Object> pauseShade;  ///< Dims the game.
+    Ref<Object> touchWidgets;  ///< The stick and the zones, which lie in the HUD apart from "_GAME_STATE".
+    Ref<Object> pauseShade;    ///< Dims the game.
 
     void Clicked() override;
 

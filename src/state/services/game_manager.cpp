@@ -89,6 +89,10 @@ void GameManager::ShowLeaderboardUI() {
     if (Authenticated()) services::showLeaderboards();
 }
 
+void GameManager::ShowLeaderboardUI(std::string_view) {
+    if (!Authenticated()) Authenticate();
+}
+
 void GameManager::ShowAllLeaderboardUI() {
     if (!Authenticated()) return Authenticate();
     services::showLeaderboards();

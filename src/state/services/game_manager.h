@@ -15,6 +15,7 @@ public:
 
     bool Authenticated() const { return services::isSignedIn(); }
     bool Authenticating() const { return mAuthenticating; }
+    static std::string AuthProgressMessage() { return "Signing In"; }
     /// Signs in, and then keeps the later of the local and the cloud save.
     void Authenticate();
     void SignOut() { services::signOut(); }
@@ -34,6 +35,8 @@ public:
 
     void ShowAchievementsUI();
     void ShowLeaderboardUI();
+    /// No leaderboard is known by a track's name, so this only signs in.
+    void ShowLeaderboardUI(std::string_view trackName);
     void ShowAllLeaderboardUI();
 
 private:
