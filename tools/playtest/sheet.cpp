@@ -9,6 +9,7 @@
 #include "platform/render/particles/effect.h"
 #include "platform/render/scenery.h"
 #include "platform/screen.h"
+#include "platform/ui.h"
 #include "playtest/film.h"
 
 namespace zel::playtest {
@@ -148,7 +149,10 @@ Picture drawTile(Driver& driver, const Tile& tile, const Viewing& viewing) {
     Object& camera = driver.object("Camera");
     camera.setEulerAngles({viewing.pitch, tile.yaw + 180, 0});
     camera.setPosition(exhibit.extent.centre() - camera.forward() * length(exhibit.extent.size()) * distancePerSize);
-    if (tile.yaw == viewing.yaws.front() && !tile.name.empty()) fmt::print("{}: {}\n", tile.name, exhibit.facts);
+    if (tile.yaw == viewing.yaws.front() && !tile.name.empty()) {
+        driver.object("Caption").get<Text>()->text = tile.name + "\n" + exhibit.facts;
+        fmt::print("{}: {}\n", tile.name, exhibit.facts);
+    }
     return render::capture();
 }
 
@@ -160,11 +164,17 @@ void saveTiles(Driver& driver, std::span<const Tile> tiles, int columns, const V
 
     const glm::ivec2 formerSize = screen::size();
     screen::setSize({side, side});
+    std::string problems;
     for (int index = 0; index < count; ++index) {
-        sheet.paste(drawTile(driver, tiles[index], viewing), glm::ivec2{index % columns, index / columns} * side);
+        try {
+            sheet.paste(drawTile(driver, tiles[index], viewing), glm::ivec2{index % columns, index / columns} * side);
+        } catch (const ContentError& error) {
+            problems += fmt::format("\n    {}: {}", tiles[index].name, error.what());
+        }
     }
     screen::setSize(formerSize);
     sheet.savePng(file);
+    if (!problems.empty()) throw ContentError("the sheet is saved, but without these:" + problems);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ const std::map<std::string, Setting, std::less<>> settings = {
     {"sunElevation", &Lighting::sunElevation},
     {"skyLight", &Lighting::skyLight},
     {"bounce", &Lighting::bounce},
+    {"fill", &Lighting::fill},
     {"lampStrength", &Lighting::lampStrength},
     {"zenith", &Lighting::zenith},
     {"horizon", &Lighting::horizon},

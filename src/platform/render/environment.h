@@ -16,7 +16,8 @@ struct Lighting {
     float sunElevation = 38;
     Color skyLight{0.62f, 0.68f, 0.78f};  ///< On faces that look up.
     Color bounce{0.42f, 0.39f, 0.34f};    ///< On faces that look down.
-    float lampStrength = 0;               ///< Multiplies all lamps. In full daylight they would only cost time.
+    float fill = 0.08f;      ///< From the camera, on models alone: it lifts characters out of dark scenery.
+    float lampStrength = 0;  ///< Multiplies all lamps. In full daylight they would only cost time.
 
     Color zenith{0.36f, 0.55f, 0.80f};
     Color horizon{0.86f, 0.80f, 0.71f};
@@ -28,7 +29,7 @@ struct Lighting {
     float haze = 0.009f;   ///< Per metre. It pales what is far away without ever hiding it.
     float fogDensity = 0;  ///< Per metre, and the game's to change. At 0.05 the view ends at about 50 m.
 
-    /// No sky and no shadow map: the sun is only a fill light that tells faces apart, and movers get round shadows.
+    /// No sky, and only models cast shadows: the sun is then just a light that tells faces apart.
     bool indoors = false;
 
     Vec3 towardsSun() const;

@@ -91,6 +91,7 @@ void addModel(DrawList& list, const Model& model, std::span<const Mat4> pose) {
     Solid solid{&*buffer.mesh, 0, buffer.opaqueCount, painted.extent(pose), color, model.object().layer(), color.a < 1};
     solid.castsShadow = model.castsShadow && color.a > 0.5f && solid.layer != layers::interface;
     solid.model = &model;
+    solid.isFading = solid.isTranslucent;
     for (const Mat4& matrix : pose) {
         const Mat4 rows = glm::transpose(matrix);
         solid.boneRows.insert(solid.boneRows.end(), {rows[0], rows[1], rows[2]});
@@ -100,6 +101,7 @@ void addModel(DrawList& list, const Model& model, std::span<const Mat4> pose) {
     solid.firstIndex = buffer.opaqueCount;
     solid.indexCount = buffer.indexCount - buffer.opaqueCount;
     solid.isTranslucent = true;
+    solid.isFading = false;
     solid.castsShadow = false;
     if (solid.indexCount > 0) list.solids.push_back(std::move(solid));
 }

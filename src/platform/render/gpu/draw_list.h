@@ -21,6 +21,7 @@ struct Solid {
     Vec4 colorMapPlace{0};  ///< Its low corner, and 1 / its size.
 
     const Model* model = nullptr;
+    bool isFading = false;  ///< Opaque pieces that the model's own alpha makes translucent.
     std::vector<Vec4> boneRows;
 
     void draw(gl::Program& program) const;

@@ -66,11 +66,7 @@ View fromAbove(const Extent& area, Vec2 half, float ceiling) {
     view.viewProjection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.0f, depth) *
                           glm::inverse(poseMatrix(view.eye, view.rotation));
     view.layerMask = ~maskOf(layers::interface);
-    view.light = {.sunElevation = 55,
-                  .lampStrength = render::lighting().lampStrength,
-                  .showsSky = false,
-                  .haze = 0,
-                  .indoors = render::lighting().indoors};
+    view.light = {.sunElevation = 55, .showsSky = false, .haze = 0, .indoors = render::lighting().indoors};
     view.hasShadows = true;
     return view;
 }
@@ -122,7 +118,8 @@ void Painter::drawOverview(GLuint output, const Overview& overview) {
     const Vec2 pixels = screen::size();
     const float metresPerPixel = std::max({area.size().x / pixels.x, area.size().z / pixels.y, 0.001f});
     const Vec2 half = pixels * metresPerPixel / 2.0f;
-    const View view = fromAbove(area, half, overview.ceiling.value_or(level.high.y + 10));
+    View view = fromAbove(area, half, overview.ceiling.value_or(level.high.y + 10));
+    view.showsInsides = overview.ceiling.has_value();
 
     beginScene(screen::size(), SceneTarget::Smoothing::samples, emptyScreen);
     drawView(list, view, {area.centre(), length(half) * 1.15f});

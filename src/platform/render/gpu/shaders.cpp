@@ -17,7 +17,7 @@ layout(location = 3) in vec2 aGlowAndBone;
 uniform mat4 uViewProjection, uToShadow;
 uniform vec4 uColor, uFire, uColorMapPlace;
 uniform vec3 uEye, uTowardsSun, uSun, uSkyLight, uBounce;
-uniform float uShadowOffset, uScattering;
+uniform float uShadowOffset, uScattering, uFill;
 #if BONES
 uniform vec4 uBones[MOST_BONES * 3];
 #endif
@@ -73,6 +73,9 @@ void main() {
     vec3 albedo = color.rgb * (1.0 - glow);
     float facing = dot(normal, uTowardsSun);
     vec3 ambient = mix(uBounce, uSkyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * min(facing, 0.0) + 0.04 * normal.z);
+#if BONES
+    ambient += uFill * (0.6 + 0.4 * dot(normal, normalize(uEye - position)));
+#endif
     // As if the two were added as light, not as sRGB values.
     vec3 sunlit = albedo * (sqrt(ambient * ambient + uSun * uSun * max(facing, 0.0) * 1.2) - ambient);
     vShaded = vec4(albedo * ambient + color.rgb * glow, color.a);
@@ -127,13 +130,13 @@ void main() {
     vec3 lamplight = vec3(0.0);
     for (int lamp = 0; lamp < LAMPS; ++lamp) {
         vec3 toLamp = uLamps[lamp * 2].xyz - vFromEye;
-        float squared = dot(toLamp, toLamp) + 0.01;
-        float reach = max(1.0 - squared * uLamps[lamp * 2].w, 0.0);
-        float facing = max(dot(vNormal, toLamp) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
+        float reach = max(1.0 - dot(toLamp, toLamp) * uLamps[lamp * 2].w, 0.0);
+        // The lamp's height over the face stands in for the angle of its light, which would take a square root.
+        float facing = clamp(dot(vNormal, toLamp) * 0.45 + 0.25, 0.0, 1.0);
         lamplight += uLamps[lamp * 2 + 1].rgb * (reach * reach * facing);
     }
     // Pools that overlap level off instead of burning out.
-    color += vAlbedo * lamplight * inversesqrt(1.0 + 0.8 * dot(lamplight, lamplight) / 3.0);
+    color += vAlbedo * lamplight * inversesqrt(1.0 + 0.45 * dot(lamplight, lamplight));
 #endif
 #if COLOR_MAP
     color *= texture(uColorMap, vColorMap).rgb;

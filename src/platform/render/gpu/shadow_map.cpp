@@ -11,8 +11,8 @@ constexpr int mapPixels = 2048;
 constexpr glm::ivec2 mapSize{mapPixels};
 constexpr float outdoorRadius = 44;
 constexpr float closeRadius = 26;
-constexpr float leadShare = 0.25f;   ///< Of the radius: how far ahead of the camera the map is centred.
-constexpr float strayShare = 0.22f;  ///< Of the radius: how far the camera may stray before the map follows.
+constexpr float leadShare = 0.19f;   ///< Of the radius: how far ahead of the camera the map is centred.
+constexpr float strayShare = 0.25f;  ///< Of the radius: how far the camera may stray before the map follows.
 constexpr float headroomShare = 0.1f;
 constexpr float depthPerRadius = 3;
 constexpr float moverReachShare = 0.1f;  ///< Of the view's `detailReach`: shadows are given up sooner than bodies.

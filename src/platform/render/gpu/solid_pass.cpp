@@ -5,11 +5,11 @@
 namespace zel {
 namespace {
 
-constexpr std::size_t fewLamps = 3;
+constexpr std::size_t lampsPerShader = 2;  ///< Shaders come in steps of this many lamps.
 constexpr std::size_t mostLamps = 8;
-constexpr float lampGain = 1.5f;
+constexpr float lampGain = 1.3f;
 /// The last of a lamp's range is too dim to be worth a place in the shader.
-constexpr float usefulRangeShare = 0.9f;
+constexpr float usefulRangeShare = 0.92f;
 constexpr float shadowOffsetTexels = 1.3f;
 
 bool isWorthDrawing(const Solid& solid, const View& view, float distance) {
@@ -62,7 +62,7 @@ SolidPass::SolidPass(const DrawList& list, const View& seenFrom, const ShadowMap
 }
 
 void SolidPass::drawOpaque() {
-    glEnable(GL_CULL_FACE);
+    (view.showsInsides ? glDisable : glEnable)(GL_CULL_FACE);
     for (const Item& item : opaque) draw(*item.solid);
 }
 
@@ -70,7 +70,7 @@ void SolidPass::drawTranslucent() {
     glEnable(GL_CULL_FACE);
     for (const Item& item : translucent) {
         // A fading body shows only its nearest surface, not its own insides.
-        if (item.solid->model && item.solid->castsShadow) drawDepthOnly(*item.solid);
+        if (item.solid->isFading) drawDepthOnly(*item.solid);
         draw(*item.solid);
     }
 }
@@ -114,6 +114,7 @@ gl::Program& SolidPass::prepare(shaders::Features features) {
     program.set("uSun", rgbOf(light.sun) * light.sunStrength);
     program.set("uSkyLight", rgbOf(light.skyLight));
     program.set("uBounce", rgbOf(light.bounce));
+    program.set("uFill", light.fill);
     program.set("uFog", rgbOf(light.fog));
     program.set("uAir", Vec4{view.air(), shaders::thickestHaze, shaders::hazeKnee});
     if (shadows) {
@@ -137,7 +138,8 @@ std::vector<Vec4> SolidPass::lampsNear(const Extent& extent) const {
         rows.emplace_back(lamp->position - view.eye, 1 / (lamp->range * lamp->range));
         rows.emplace_back(rgbOf(lamp->color) * lamp->intensity * view.light.lampStrength * lampGain, 0);
     }
-    rows.resize(2 * (near.size() <= fewLamps ? fewLamps : mostLamps), Vec4{0});
+    const std::size_t slots = (near.size() + lampsPerShader - 1) / lampsPerShader * lampsPerShader;
+    rows.resize(2 * std::min(slots, mostLamps), Vec4{0});
     return rows;
 }
 
