@@ -70,6 +70,28 @@ void addLetterZ(Triangles& triangles, const Card& card) {
     triangles.addRibbon(card.at(-0.54f, -0.64f), card.at(0.54f, 0.64f), card.right * 0.26f, card.color);
 }
 
+/// A pen stroke with round joints and a dot beneath it, edged with black so that it reads against anything.
+void addPunctuation(Triangles& triangles, const Card& card, std::initializer_list<Vec2> stroke) {
+    const auto draw = [&](float halfWidth, Vec4 color) {
+        const auto addDot = [&](Vec2 point) {
+            addPolygon<10>(triangles, {card.at(point), card.right * halfWidth, card.up * halfWidth, 0, color}, 1);
+        };
+        addDot({0, -0.78f});
+        const Vec2* previous = nullptr;
+        for (const Vec2& point : stroke) {
+            addDot(point);
+            if (previous) {
+                const Vec2 along = normalized(point - *previous) * halfWidth;
+                triangles.addRibbon(card.at(*previous), card.at(point), card.up * along.x - card.right * along.y,
+                                    color);
+            }
+            previous = &point;
+        }
+    };
+    draw(0.23f, {0, 0, 0, card.color.a});
+    draw(0.15f, card.color);
+}
+
 void addSpark(Triangles& triangles, const Card& card, Vec3 reach, Vec3 eye) {
     const Vec3 side = normalized(cross(reach, card.centre - eye)) * length(card.right);
     const Vec3 waist = card.centre + reach * 0.4f;
@@ -106,6 +128,11 @@ void addParticle(Triangles& triangles, const Particle& particle, const Particles
         case ParticleShape::star: return addStar(triangles, card);
         case ParticleShape::ring: return addRing(triangles, card);
         case ParticleShape::z: return addLetterZ(triangles, card);
+        case ParticleShape::exclamation: return addPunctuation(triangles, card, {{0, 0.8f}, {0, -0.25f}});
+        case ParticleShape::question:
+            return addPunctuation(
+                triangles, card,
+                {{-0.4f, 0.5f}, {-0.2f, 0.78f}, {0.2f, 0.78f}, {0.4f, 0.55f}, {0.33f, 0.27f}, {0, 0}, {0, -0.25f}});
         case ParticleShape::spark: {
             const Vec3 heading =
                 normalized(emitter.follows ? object.rotation() * particle.velocity : particle.velocity);

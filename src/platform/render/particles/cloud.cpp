@@ -67,7 +67,7 @@ void ParticleCloud::spawn(const Emitter& emitter, const Object& source) {
                       .velocity = pickDirection(emitter, random) * emitter.speed.pick(),
                       .life = emitter.life.pick(),
                       .scale = 1 + random.range(-emitter.vary, emitter.vary),
-                      .angle = emitter.shape == ParticleShape::z ? 0 : random.range(0, 360),
+                      .angle = isLetter(emitter.shape) ? 0 : random.range(0, 360),
                       .spin = emitter.spin.pick()};
     if (!emitter.follows) {
         particle.position = source.toWorld(particle.position);

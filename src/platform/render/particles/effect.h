@@ -4,9 +4,13 @@
 
 namespace zel {
 
-enum class ParticleShape { puff, glow, spark, chip, star, ring, disc, z };
-inline std::array<std::string_view, 8> enumNames(ParticleShape) {
-    return {"puff", "glow", "spark", "chip", "star", "ring", "disc", "z"};
+enum class ParticleShape { puff, glow, spark, chip, star, ring, disc, z, exclamation, question };
+/// Letters stay upright.
+constexpr bool isLetter(ParticleShape shape) {
+    return shape >= ParticleShape::z;
+}
+inline std::array<std::string_view, 10> enumNames(ParticleShape) {
+    return {"puff", "glow", "spark", "chip", "star", "ring", "disc", "z", "exclamation", "question"};
 }
 
 enum class ParticleFacing { camera, up, forward };
