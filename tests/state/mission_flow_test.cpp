@@ -70,19 +70,24 @@ TEST(MissionFlow, AWinRunsToTheResultAndTheChapterDialogAndStoresItsPay) {
 }
 
 TEST(MissionFlow, ASlowerReplayKeepsTheBestTimeAndLeavesAtOnce) {
-    FlowRun game;
-    game.script("setting MissionClearTime_Chapter2Mission_20 float 0.5");
-    game.start(drill);
-    game.wait(2);
-    walkIntoTheExit(game);
-    game.script(R"(
-        wait 4.5
-        expect text TimeBonus/Value == "(00:01.4)  1,500 TP"
-        expect text RESULTDialog/Total == "3,300  TP"
-        expect setting MissionClearTime_Chapter2Mission_20 == 0.5
-        tap RESULTDialog/NextButton
-        expect scene == MissionSelectScene
-    )");
+    const playtest::TemporaryFolder folder;
+    {
+        FlowRun game(visitTo(folder));
+        game.script("setting MissionClearTime_Chapter2Mission_20 float 0.5");
+        game.start(drill);
+        game.wait(2);
+        walkIntoTheExit(game);
+        game.script(R"(
+            wait 4.5
+            expect text TimeBonus/Value == "(00:01.4)  1,500 TP"
+            expect text RESULTDialog/Total == "3,300  TP"
+            expect setting MissionClearTime_Chapter2Mission_20 == 0.5
+            tap RESULTDialog/NextButton
+            expect scene == MissionSelectScene
+        )");
+    }
+    FlowRun game(visitTo(folder));
+    EXPECT_EQ(Game::getRemainingZadeDirudo(), 3000 + 3300);
 }
 
 TEST(MissionFlow, ADeathRunsToTheFailDialogWhoseButtonsSave) {

@@ -98,4 +98,9 @@ void GameManager::ShowAllLeaderboardUI() {
     services::showLeaderboards();
 }
 
+void GameManager::CaptureScreenshot() {
+    mScreenImage = render::capture();
+    log::info("Captured screen: {}x{}", mScreenImage->size.x, mScreenImage->size.y);
+}
+
 }  // namespace zel

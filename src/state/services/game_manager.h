@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "platform/render/drawing.h"
 #include "platform/run.h"
 #include "platform/services.h"
 
@@ -38,6 +39,7 @@ public:
     /// No leaderboard is known by a track's name, so this only signs in.
     void ShowLeaderboardUI(std::string_view trackName);
     void ShowAllLeaderboardUI();
+    void CaptureScreenshot();
 
 private:
     enum class HeldUpload { send, drop };
@@ -52,6 +54,7 @@ private:
     bool mAuthenticating = false;
     std::set<std::string> mUnlockedAchievements;
     std::map<std::string, int> mPendingIncrements;
+    std::optional<Picture> mScreenImage;
 
     // From sign-in until the comparison has ended, an upload could overwrite a newer cloud save, so it waits.
     bool isComparing = false;
