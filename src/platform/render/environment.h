@@ -11,13 +11,13 @@ struct Lighting {
     static Lighting named(std::string_view name);
 
     Color sun{1.0f, 0.9f, 0.72f};
-    float sunStrength = 1;
+    float sunStrength = 0.95f;
     float sunHeading = 125;  ///< Where the sun stands, seen from the level.
-    float sunElevation = 38;
-    Color skyLight{0.62f, 0.68f, 0.78f};  ///< On faces that look up.
-    Color bounce{0.42f, 0.39f, 0.34f};    ///< On faces that look down.
-    float fill = 0.08f;      ///< From the camera, on models alone: it lifts characters out of dark scenery.
-    float lampStrength = 0;  ///< Multiplies all lamps. In full daylight they would only cost time.
+    float sunElevation = 42;
+    Color skyLight{0.66f, 0.71f, 0.8f};  ///< On faces that look up.
+    Color bounce{0.49f, 0.46f, 0.41f};   ///< On faces that look down.
+    float fill = 0.12f;                  ///< From the camera, on models alone: it lifts characters out of dark scenery.
+    float lampStrength = 0;              ///< Multiplies all lamps. In full daylight they would only cost time.
 
     Color zenith{0.36f, 0.55f, 0.80f};
     Color horizon{0.86f, 0.80f, 0.71f};

@@ -118,8 +118,7 @@ void Painter::drawOverview(GLuint output, const Overview& overview) {
     const Vec2 pixels = screen::size();
     const float metresPerPixel = std::max({area.size().x / pixels.x, area.size().z / pixels.y, 0.001f});
     const Vec2 half = pixels * metresPerPixel / 2.0f;
-    View view = fromAbove(area, half, overview.ceiling.value_or(level.high.y + 10));
-    view.showsInsides = overview.ceiling.has_value();
+    const View view = fromAbove(area, half, overview.ceiling.value_or(level.high.y + 10));
 
     beginScene(screen::size(), SceneTarget::Smoothing::samples, emptyScreen);
     drawView(list, view, {area.centre(), length(half) * 1.15f});

@@ -112,6 +112,7 @@ in vec3 vAlbedo;
 in vec3 vNormal;
 // Two for each: its place seen from the eye and 1 / range², then its colour.
 uniform vec4 uLamps[LAMPS * 2];
+uniform float uLampShade;
 #endif
 #if COLOR_MAP
 in vec2 vColorMap;
@@ -121,10 +122,12 @@ out vec4 oColor;
 
 void main() {
     vec3 color = vShaded.rgb;
+    float unshaded = 1.0;
 #if SHADOWS
     vec2 offCentre = abs(vShadow.xy - 0.5);
     float beyondMap = clamp(max(offCentre.x, offCentre.y) * 16.0 - 7.0, 0.0, 1.0);
-    color += vSunlit * max(texture(uShadowMap, vShadow), beyondMap);
+    unshaded = max(texture(uShadowMap, vShadow), beyondMap);
+    color += vSunlit * unshaded;
 #endif
 #if LAMPS > 0
     vec3 lamplight = vec3(0.0);
@@ -136,7 +139,8 @@ void main() {
         lamplight += uLamps[lamp * 2 + 1].rgb * (reach * reach * facing);
     }
     // Pools that overlap level off instead of burning out.
-    color += vAlbedo * lamplight * inversesqrt(1.0 + 0.45 * dot(lamplight, lamplight));
+    lamplight *= inversesqrt(1.0 + 0.55 * dot(lamplight, lamplight));
+    color += vAlbedo * lamplight * mix(1.0, unshaded, uLampShade * max(vNormal.y, 0.0));
 #endif
 #if COLOR_MAP
     color *= texture(uColorMap, vColorMap).rgb;

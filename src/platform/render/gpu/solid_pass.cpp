@@ -10,6 +10,8 @@ constexpr std::size_t mostLamps = 8;
 constexpr float lampGain = 1.3f;
 /// The last of a lamp's range is too dim to be worth a place in the shader.
 constexpr float usefulRangeShare = 0.92f;
+/// Indoors a body's shadow takes this share of the lamplight too; otherwise it would seem to float.
+constexpr float indoorLampShade = 0.55f;
 constexpr float shadowOffsetTexels = 1.3f;
 
 bool isWorthDrawing(const Solid& solid, const View& view, float distance) {
@@ -62,7 +64,7 @@ SolidPass::SolidPass(const DrawList& list, const View& seenFrom, const ShadowMap
 }
 
 void SolidPass::drawOpaque() {
-    (view.showsInsides ? glDisable : glEnable)(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
     for (const Item& item : opaque) draw(*item.solid);
 }
 
@@ -115,6 +117,7 @@ gl::Program& SolidPass::prepare(shaders::Features features) {
     program.set("uSkyLight", rgbOf(light.skyLight));
     program.set("uBounce", rgbOf(light.bounce));
     program.set("uFill", light.fill);
+    program.set("uLampShade", light.indoors ? indoorLampShade : 0);
     program.set("uFog", rgbOf(light.fog));
     program.set("uAir", Vec4{view.air(), shaders::thickestHaze, shaders::hazeKnee});
     if (shadows) {

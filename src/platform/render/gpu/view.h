@@ -21,7 +21,6 @@ struct View {
     Lighting light;
     float detailReach = 0;  ///< How many times its size away a thing is still worth drawing; 0 for no limit.
     bool hasShadows = false;
-    bool showsInsides = false;  ///< For a view that cuts through walls.
 
     Frustum frustum() const { return Frustum(viewProjection); }
     bool sees(int layer) const { return (layerMask & maskOf(layer)) != 0; }
