@@ -64,7 +64,7 @@ void AreaEnemyMonitorTrigger::onTriggerExit(const Collider& other) {
 
 void AreaEnemyMonitorTrigger::onLateFrame() {
     get<Collider>()->setEnabled(isActive);
-    std::erase_if(enemiesDetected, [](const Ref<Object>& enemy) { return !enemy; });
+    std::erase_if(enemiesDetected, [](const Ref<Object>& enemy) { return !enemy || !enemy->isActive(); });
 
     timer_update += time::delta();
     if (enemiesDetected.empty() || timer_update < cleanUpSeconds) return;

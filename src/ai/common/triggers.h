@@ -2,6 +2,7 @@
 
 #include "platform/physics.h"
 #include "state/mission/mission_tally.h"
+#include "world/machines/enemy_monitor.h"
 
 // Volumes that note who enters them, for mission rules, guardians and cannons to read.
 
@@ -36,7 +37,7 @@ private:
 };
 
 /// Lists the living enemies inside it.
-class AreaEnemyMonitorTrigger final : public Component {
+class AreaEnemyMonitorTrigger final : public Component, public EnemyMonitor {
 public:
     static void describe(Type<AreaEnemyMonitorTrigger>& type);
 
@@ -44,6 +45,8 @@ public:
     std::string targetTag = "Body";
     std::vector<std::string> targetNames{"AI_Enemy", "AI_Panzer"};
     std::vector<Ref<Object>> enemiesDetected;
+
+    Ref<Object> firstEnemy() const override { return enemiesDetected.empty() ? nullptr : enemiesDetected.front(); }
 
 private:
     void onTriggerEnter(const Collider& other) override;
