@@ -47,6 +47,21 @@ void addRange(Mesh& mesh, Vec3 centre, float groundRadius, const Range& range) {
     }
 }
 
+/// Carries each stretch of the ground's rim outwards, in its own colour, and down to the height of `centre`.
+void addPlain(Mesh& mesh, const Plan& plan, Vec3 centre) {
+    const auto farFrom = [&](Vec3 rim) { return centre + normalized(flattened(rim - centre)) * plainReach; };
+    for (const Cell& cell : plan.cells()) {
+        for (int side = 0; side < 4; ++side) {
+            if (plan.contains(cell.spot + sides[side])) continue;
+            const Vec3 from = plan.corner(cell, side);
+            const Vec3 to = plan.corner(cell, side + 1);
+            const GroundStyle& ground = *cell.ground;
+            const Paint paint = cell.isLiquid() ? ground.liquid : Paint{lerp(ground.color, ground.patches, 0.4f)};
+            mesh.addFace(Quad{farFrom(from), farFrom(to), to, from}, paint);
+        }
+    }
+}
+
 }  // namespace
 
 Mesh backdropMesh(const Layout& layout) {
@@ -55,19 +70,13 @@ Mesh backdropMesh(const Layout& layout) {
     if (!plan.outside()) return mesh;
     const Outside& land = *plan.outside();
 
-    const Cell& first = plan.cells().front();
-    const Cell& last = plan.cells().back();
-    float lowest = first.level;
-    for (const Cell& cell : plan.cells()) lowest = std::min(lowest, cell.isInside ? lowest : cell.level);
-    const Vec3 northWest = plan.corner(first, 0, lowest);
-    const Vec3 southEast = plan.corner(last, 2, lowest);
-    const Vec3 centre = (northWest + southEast) / 2.f;
-    const Quad inner = footOf({centre, glm::abs(southEast - northWest)});
-    const Quad outer = footOf({centre, Vec3{2 * plainReach}});
-    for (int side = 0; side < 4; ++side) {
-        const int next = (side + 1) % 4;
-        addPolygon(mesh, {outer[side], outer[next], inner[next], inner[side]}, land.ground->patches);
+    float lowest = std::numeric_limits<float>::max();
+    for (const Cell& cell : plan.cells()) {
+        if (!cell.isInside) lowest = std::min(lowest, cell.level - cell.tile->rise);
     }
+    const Vec3 northWest = plan.corner(plan.cells().front(), 0, lowest);
+    const Vec3 centre = (northWest + plan.corner(plan.cells().back(), 2, lowest)) / 2.f;
+    addPlain(mesh, plan, centre);
 
     const float groundRadius = distance(centre, northWest);
     addRange(mesh, centre, groundRadius, {18, 30, 36, 13, land.hills, land.hills});

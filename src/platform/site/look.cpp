@@ -86,6 +86,8 @@ Mesh scatterMesh(const Layout& layout) {
             addVaried(mesh, *piece, poseMatrix(point, fromYaw(dice.range(0, 360)), Vec3{dice.range(0.7f, 1.3f)}));
         }
     }
+    // Lit almost as the ground is, thin blades blend into it instead of showing as dark specks.
+    for (MeshVertex& vertex : mesh.vertices) vertex.normal = normalized(vertex.normal + 2.f * axisUp);
     return mesh;
 }
 
