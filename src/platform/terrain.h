@@ -23,6 +23,11 @@ public:
     /// One for each layer. A cell beyond the map has the weights of the nearest one within it.
     std::vector<float> weightsAt(int column, int row) const;
 
+    /// The columns and rows of the site's plan.
+    glm::ivec2 planSize() const;
+    /// The ground at a column and row of that plan.
+    Vec3 locate(Vec2 cell) const;
+
     void setLayout(std::shared_ptr<const site::Layout> laidOut) { layout = std::move(laidOut); }
 
 private:

@@ -35,7 +35,7 @@ public:
         const std::optional<Face> door = chooseDoor(faces);
         for (const Face& face : faces) drawWall(face, face == door);
         for (const Cell* cell : cells) {
-            if (cell->isCoveredFloor() && cell->level < top) drawCeiling(*cell);
+            if (cell->isCoveredFloor()) drawCeiling(*cell);
         }
         drawLamps();
         drawRoofs();
@@ -82,6 +82,7 @@ private:
         const float floor = front.isCoveredFloor() ? std::ranges::min(front.corners) : top - style.height;
         addWallFace(mesh, upright(face, ground, top), wallColor);
         if (style.roof == RoofShape::ruin) drawBrokenTop(face);
+        if (style.roof == RoofShape::battlement && !front.roof) drawMerlon(face);
         for (const Band& band : style.facade.bands) {
             const float from = band.from < 0 ? top + band.from : (band.from == 0 ? ground : floor + band.from);
             drawBand(face, from, band.to <= 0 ? top + band.to : floor + band.to, band);
@@ -109,6 +110,12 @@ private:
             mesh.addFace(shard, {wallColor});
             addPolygon(mesh, {shard[3], shard[2], shard[1], shard[0]}, shaded(wallColor, 0.6f));
         }
+    }
+
+    void drawMerlon(const Face& face) {
+        const Vec3 middle = plan.flatPoint(face.cell->spot) + outward(face.side) * (plan.cellSize() / 2);
+        const Vec3 size{plan.cellSize() * 0.55f, 0.8f, 0.5f};
+        addBox(mesh, {middle + axisUp * top, size, 90.f * static_cast<float>(face.side)}, wallColor);
     }
 
     void drawPilasters(const Face& face, float ground) {

@@ -22,7 +22,7 @@ Data loadTheme(const Data& name, int depth) {
     if (depth > maxInheritance) name.fail("this theme extends itself");
     const Data theme = content::load("themes", name.text(), name);
     theme.allowKeys({"extends", "light", "palette", "grounds", "walls", "blocks", "bridges", "pieces", "legend",
-                     "outside", "rolling"});
+                     "outside", "rolling", "ceiling"});
     const Data bases = theme["extends"];
     if (bases.isScalar()) return layered(loadTheme(bases, depth + 1), theme);
     Data merged = theme.withEntries({});

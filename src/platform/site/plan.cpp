@@ -129,10 +129,12 @@ void Plan::inheritGround(Kit& kit) {
         }
         isSpreading = !heirs.empty();
     }
+    const BlockStyle* ceiling = kit.block(kit.setting("ceiling"));
     const GroundStyle* usual = kit.tile('.') ? kit.tile('.')->ground : nullptr;
     if (!usual) kit.setting("legend").fail("the legend must give '.' a ground");
     for (Cell& cell : grid) {
         if (!cell.ground) cell.ground = usual;
+        if (!cell.roof && cell.isInside) cell.roof = ceiling;
         for (int side = 0; side < 4 && cell.tile->isDoorway; ++side) {
             if (beside(cell, side).isBlock()) cell.roof = beside(cell, side).roof;
         }

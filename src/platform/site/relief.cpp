@@ -156,10 +156,10 @@ void Plan::levelRoofs() {
         if (!seed.roof || seed.building != 0) continue;
         seed.building = ++buildings;
         std::vector<Cell*> members{&seed};
-        float highest = seed.level;
+        float highest = std::numeric_limits<float>::lowest();
         for (std::size_t next = 0; next < members.size(); ++next) {
             const Cell& cell = *members[next];
-            if (cell.tile->rise <= 0) highest = std::max(highest, cell.level);
+            highest = std::max(highest, cell.level - std::max(cell.tile->rise, 0.f));
             for (const Spot& side : sides) {
                 Cell& other = edit(cell.spot + side);
                 if (other.roof != seed.roof || other.building != 0) continue;

@@ -8,7 +8,7 @@ constexpr float overhang = 0.45f;
 constexpr float thickness = 0.16f;
 constexpr float highestRise = 4.5f;
 constexpr float fasciaShade = 0.62f;
-constexpr float areaPerRoofPiece = 36;
+constexpr float areaPerRoofPiece = 48;
 
 // Roofs are made about the origin, with the ridge along Z. `half` is half the building's width and length.
 
@@ -98,6 +98,7 @@ void addRoof(Mesh& mesh, const BlockStyle& style, const Box& walls, Color wallCo
         case RoofShape::pagoda: addHip(roof, half, rise, 0.9f, roofColor); break;
         case RoofShape::none:
         case RoofShape::flat:
+        case RoofShape::battlement:
         case RoofShape::ruin:
             roof.addFace(ring(half, 0), {roofColor});
             crown = 0;
@@ -107,7 +108,8 @@ void addRoof(Mesh& mesh, const BlockStyle& style, const Box& walls, Color wallCo
     const int count = style.roofPieces.empty() ? 0 : dice.count(walls.size.x * walls.size.z / areaPerRoofPiece);
     for (int index = 0; index < count; ++index) {
         const float across = crown > 0 ? 0 : dice.spread(half.x - 1);
-        const Vec3 point{across, crown, dice.spread(half.y - half.x / 2 - 0.5f)};
+        const float along = 2 * (static_cast<float>(index) + dice.range(0.3f, 0.7f)) / static_cast<float>(count) - 1;
+        const Vec3 point{across, crown, along * (style.roof == RoofShape::hip ? half.y - half.x * 0.8f : half.y - 0.5f)};
         if (const Piece* piece = dice.pick(style.roofPieces)) roof.append(*piece->mesh, poseMatrix(point));
     }
     mesh.append(roof, poseMatrix(walls.base, fromYaw(walls.yaw)));

@@ -22,9 +22,9 @@ constexpr auto enumNames(Stops) {
     return std::array<std::string_view, 3>{"nothing", "bodies", "all"};
 }
 
-enum class RoofShape { none, flat, gable, hip, arch, pagoda, ruin };
+enum class RoofShape { none, flat, gable, hip, arch, pagoda, battlement, ruin };
 constexpr auto enumNames(RoofShape) {
-    return std::array<std::string_view, 7>{"none", "flat", "gable", "hip", "arch", "pagoda", "ruin"};
+    return std::array<std::string_view, 8>{"none", "flat", "gable", "hip", "arch", "pagoda", "battlement", "ruin"};
 }
 
 /// A box that stands on `base`.

@@ -28,6 +28,14 @@ glm::ivec2 Terrain::mapSize() const {
     return glm::round(Vec2{size().x, size().z} * cellsPerMetre);
 }
 
+glm::ivec2 Terrain::planSize() const {
+    return layout ? layout->plan.size() : glm::ivec2{0};
+}
+
+Vec3 Terrain::locate(Vec2 cell) const {
+    return layout ? layout->plan.locate(cell) : Vec3{0};
+}
+
 std::vector<float> Terrain::weightsAt(int column, int row) const {
     std::vector<float> weights(enumNames(site::Surface{}).size());
     if (!layout) return weights;
