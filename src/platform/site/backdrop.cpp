@@ -8,6 +8,8 @@ namespace {
 
 constexpr float plainReach = 320;
 constexpr int mountainSides = 7;
+constexpr float farRoadLift = 0.1f;
+constexpr float farRoadPiece = 8;
 constexpr float snowLine = 0.62f;
 
 struct Range {
@@ -37,12 +39,13 @@ void addMountain(Mesh& mesh, Vec3 foot, float radius, float height, const Range&
     }
 }
 
-void addRange(Mesh& mesh, Vec3 centre, float groundRadius, const Range& range) {
+void addRange(Mesh& mesh, const Layout& layout, Vec3 centre, float groundRadius, const Range& range) {
     for (int index = 0; index < range.count; ++index) {
         Dice dice(Vec3{index, 0, groundRadius}, range.count);
         const float heading = 360 * (static_cast<float>(index) + dice.spread(0.35f)) / static_cast<float>(range.count);
         const float size = dice.range(0.65f, 1.15f);
         const Vec3 foot = centre + headingDirection(heading) * (groundRadius + range.distance * dice.range(1, 1.25f));
+        if (layout.pathAt(foot, range.radius * size)) continue;
         addMountain(mesh, foot, range.radius * size, range.height * size, range);
     }
 }
@@ -62,6 +65,24 @@ void addPlain(Mesh& mesh, const Plan& plan, Vec3 centre) {
     }
 }
 
+/// The part of a path that lies beyond the ground's picture.
+void addFarRoad(Mesh& mesh, const Plan& plan, const Path& path) {
+    const auto isBeyond = [&](Vec3 point) { return !plan.contains(Spot(glm::round(plan.placeOf(point)))); };
+    const auto raised = [&](Vec3 point) { return point + axisUp * (plan.under(point).level + farRoadLift); };
+    for (std::size_t index = 1; path.ground && index < path.points.size(); ++index) {
+        const Vec3 from = path.points[index - 1];
+        const Vec3 to = path.points[index];
+        const Vec3 right = normalized(cross(axisUp, to - from)) * (path.width / 2);
+        const float pieces = std::ceil(distance(from, to) / farRoadPiece);
+        for (float piece = 0; piece < pieces; ++piece) {
+            const Vec3 near = raised(lerp(from, to, piece / pieces));
+            const Vec3 far = raised(lerp(from, to, (piece + 1) / pieces));
+            if (!isBeyond(near) && !isBeyond(far)) continue;
+            addPolygon(mesh, {near - right, far - right, far + right, near + right}, path.ground->patches);
+        }
+    }
+}
+
 }  // namespace
 
 Mesh backdropMesh(const Layout& layout) {
@@ -77,11 +98,12 @@ Mesh backdropMesh(const Layout& layout) {
     const Vec3 northWest = plan.corner(plan.cells().front(), 0, lowest);
     const Vec3 centre = (northWest + plan.corner(plan.cells().back(), 2, lowest)) / 2.f;
     addPlain(mesh, plan, centre);
+    for (const Path& path : layout.paths) addFarRoad(mesh, plan, path);
 
     const float groundRadius = distance(centre, northWest);
-    addRange(mesh, centre, groundRadius, {18, 30, 36, 13, land.hills, land.hills});
+    addRange(mesh, layout, centre, groundRadius, {18, 30, 36, 13, land.hills, land.hills});
     if (land.mountainHeight > 0) {
-        addRange(mesh, centre, groundRadius, {15, 105, 85, land.mountainHeight, land.mountains, land.peaks});
+        addRange(mesh, layout, centre, groundRadius, {15, 105, 85, land.mountainHeight, land.mountains, land.peaks});
     }
     return mesh;
 }

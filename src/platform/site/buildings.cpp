@@ -137,8 +137,9 @@ private:
             const Piece* piece = hasDoor && storey == 0 ? facade.door : hasPanels ? dice.pick(facade.panels) : nullptr;
             const float height = floor + style.height * static_cast<float>(storey) / static_cast<float>(style.storeys);
             if (!piece) continue;
-            mesh.append(*piece->mesh,
-                        poseMatrix(middle + axisUp * height, fromYaw(90.f * static_cast<float>(face.side))));
+            addResting(mesh, *piece->mesh,
+                       poseMatrix(middle + axisUp * height, fromYaw(90.f * static_cast<float>(face.side))),
+                       -axisForward);
         }
     }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float cliffLeastHeight = 1.2f;
 constexpr float cliffCourse = 3.5f;  ///< The height of one row of facets.
+constexpr float mostCourses = 2;
 constexpr float riserHeight = 0.22f;
 /// How far below its banks a liquid stands, as a share of its depth.
 constexpr float waterLine = 0.42f;
@@ -31,7 +32,7 @@ Vec3 slopeNormal(const Plan& plan, const Cell& cell, Vec3 corner) {
 void addCliff(Mesh& mesh, const Plan& plan, Quad face, Vec3 out, Color color) {
     for (Vec3& corner : face) corner = weathered(plan, corner);
     const float height = std::max(face[3].y - face[0].y, face[2].y - face[1].y);
-    const float courses = std::ceil(height / cliffCourse);
+    const float courses = std::clamp(std::round(height / cliffCourse), 1.f, mostCourses);
     Dice dice(face[0] + out, 9);
     for (float course = 0; course < courses; ++course) {
         const float low = course / courses;

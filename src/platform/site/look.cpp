@@ -6,13 +6,20 @@ namespace zel::site {
 namespace {
 
 constexpr float tintSpread = 0.07f;
+/// Nobody sees into a gap this narrow.
+constexpr float hiddenGap = 0.2f;
 constexpr float footShade = 0.74f;
 /// How far the trees outside keep from a road that runs through them.
 constexpr float roadVerge = 1.2f;
 
 void addVaried(Mesh& mesh, const Piece& piece, const Mat4& transform) {
     const float brightness = 1 - Dice(Vec3(transform[3]), 5).range(0, 2 * tintSpread);
-    mesh.append(*piece.mesh, transform, shaded(Color{}, brightness));
+    const Color tint = shaded(Color{}, brightness);
+    if (transform[1].x == 0 && transform[1].z == 0 && transform[1].y > 0) {
+        addResting(mesh, *piece.mesh, transform, -axisUp, tint);
+    } else {
+        mesh.append(*piece.mesh, transform, tint);
+    }
 }
 
 Vec3 spotIn(const Plan& plan, const Cell& cell, Dice& dice) {
@@ -41,6 +48,18 @@ void addOutsidePieces(Mesh& mesh, const Layout& layout, const Outside& land) {
 }
 
 }  // namespace
+
+void addResting(Mesh& mesh, const Mesh& model, const Mat4& transform, Vec3 against, Color tint) {
+    const std::size_t first = mesh.indices.size();
+    mesh.append(model, transform, tint);
+    std::size_t kept = first;
+    for (std::size_t index = 0; index < model.indices.size(); index += 3) {
+        const MeshVertex& corner = model.vertices[model.indices[index]];
+        if (dot(corner.normal, against) > 0.99f && dot(corner.position, against) > -hiddenGap) continue;
+        for (std::size_t offset = 0; offset < 3; ++offset) mesh.indices[kept++] = mesh.indices[first + index + offset];
+    }
+    mesh.indices.resize(kept);
+}
 
 void addPolygon(Mesh& mesh, std::initializer_list<Vec3> corners, Color color) {
     mesh.addFace({corners.begin(), corners.size()}, {color});

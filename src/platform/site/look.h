@@ -28,6 +28,9 @@ Vec3 weathered(const Plan& plan, Vec3 corner);
 
 // Shapes.
 
+/// Adds a model without the faces that lie against a floor or wall through its origin, which is on the side `against`.
+void addResting(Mesh& mesh, const Mesh& model, const Mat4& transform, Vec3 against, Color tint = {});
+
 void addPolygon(Mesh& mesh, std::initializer_list<Vec3> corners, Color color);
 /// An upright face, foot first, that darkens towards the ground.
 void addWallFace(Mesh& mesh, const Quad& corners, Color color);

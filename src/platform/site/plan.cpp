@@ -18,10 +18,11 @@ std::vector<std::string> rowsOf(const Data& text) {
     std::istringstream lines(text.text());
     for (std::string row; std::getline(lines, row);) rows.push_back(row);
     if (rows.empty() || rows[0].empty()) text.fail("expected rows of characters");
+    std::string misfits;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].size() == rows[0].size()) continue;
-        text.fail(fmt::format("row {} has {} characters, but row 0 has {}", row, rows[row].size(), rows[0].size()));
+        if (rows[row].size() != rows[0].size()) misfits += fmt::format(", row {} has {}", row, rows[row].size());
     }
+    if (!misfits.empty()) text.fail(fmt::format("rows differ in length: row 0 has {}{}", rows[0].size(), misfits));
     return rows;
 }
 

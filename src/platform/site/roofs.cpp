@@ -109,7 +109,8 @@ void addRoof(Mesh& mesh, const BlockStyle& style, const Box& walls, Color wallCo
     for (int index = 0; index < count; ++index) {
         const float across = crown > 0 ? 0 : dice.spread(half.x - 1);
         const float along = 2 * (static_cast<float>(index) + dice.range(0.3f, 0.7f)) / static_cast<float>(count) - 1;
-        const Vec3 point{across, crown, along * (style.roof == RoofShape::hip ? half.y - half.x * 0.8f : half.y - 0.5f)};
+        const Vec3 point{across, crown,
+                         along * (style.roof == RoofShape::hip ? half.y - half.x * 0.8f : half.y - 0.5f)};
         if (const Piece* piece = dice.pick(style.roofPieces)) roof.append(*piece->mesh, poseMatrix(point));
     }
     mesh.append(roof, poseMatrix(walls.base, fromYaw(walls.yaw)));

@@ -22,9 +22,9 @@ Data joined(const Data& first, const Data& second) {
 Data loadSite(const Data& reference, int depth = 0) {
     if (depth > maxInheritance) reference.fail("this site extends itself");
     const Data own = reference.isMap() ? reference : content::load("sites", reference.text(), reference);
-    own.allowKeys({"extends", "theme",   "light", "cell",     "origin",  "plan",   "legend",
-                   "marks",   "heights", "step",  "terraces", "rolling", "ceiling", "paths",  "place",
-                   "palette", "grounds", "walls", "blocks",   "bridges", "pieces", "outside"});
+    own.allowKeys({"extends", "theme", "light",    "cell",    "origin",  "plan",   "legend", "marks",
+                   "heights", "step",  "terraces", "rolling", "ceiling", "paths",  "place",  "palette",
+                   "grounds", "walls", "blocks",   "bridges", "pieces",  "outside"});
     if (!own["extends"]) return own;
     const Data base = loadSite(own["extends"], depth + 1);
     std::vector<Data::Entry> lists;
