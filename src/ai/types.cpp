@@ -2,6 +2,8 @@
 
 #include "ai/common/state_marks.h"
 #include "ai/common/triggers.h"
+#include "ai/soldier/ai_alice_script.h"
+#include "ai/soldier/look_at.h"
 #include "platform/scene.h"
 
 namespace zel {
@@ -13,6 +15,11 @@ void addAiTypes(Registry& types) {
     types.add<InfiltrationTriggerScript>("InfiltrationTriggerScript");
     types.add<AreaEnemyMonitorTrigger>("AreaEnemyMonitorTrigger");
     types.add<WayPointOScript>("WayPointOScript");
+    types.add<AgentNavMeshScript>("AgentNavMeshScript");
+    types.add<AI_AliceScript>("AI_AliceScript");
+    types.add<LookAtEachOther>("LookAtEachOther");
+    types.add<LookAtObject>("LookAtObject");
+    types.add<WallDetectionScript>("WallDetectionScript");
 }
 
 }  // namespace zel

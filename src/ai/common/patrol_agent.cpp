@@ -46,6 +46,10 @@ void PatrolAgent::movePostHere() {
     if (post) post->setPosition(position());
 }
 
+void PatrolAgent::onEnable() {
+    if (distance(position(), switchedOffAt) > atPostDistance) movePostHere();
+}
+
 void PatrolAgent::setUpAgent(const Ref<Object>& lookPoint, float speed) {
     agent = get<NavAgent>();
     agent->updatePosition = agent->updateRotation = true;

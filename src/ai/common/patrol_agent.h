@@ -4,12 +4,13 @@
 #include "ai/common/state_marks.h"
 #include "platform/navigation.h"
 #include "platform/step_timer.h"
+#include "world/brain.h"
 
 namespace zel {
 
 /// What soldiers, creatures and tanks have in common: a beat to walk, ears, an alert and a target. It does nothing by
 /// itself; each kind puts its own physics step together from these pieces.
-class PatrolAgent : public Component {
+class PatrolAgent : public Component, public Brain {
 public:
     static void describe(Type<PatrolAgent>& type);
 
@@ -42,6 +43,10 @@ public:
     void movePostHere();
 
 protected:
+    // A sentry who is carried off while switched off, as by a portal, takes his post with him.
+    void onEnable() override;
+    void onDisable() override { switchedOffAt = position(); }
+
     /// Finds the agent and the marks, picks the side and lays out the beat. An agent with no beat becomes a sentry.
     void setUpAgent(const Ref<Object>& lookPoint, float speed);
 
@@ -95,6 +100,7 @@ private:
     Ref<Object> pointAfterThisOne();
 
     Ref<Object> post;
+    Vec3 switchedOffAt{0};
     std::size_t routeIndex = 0;
     int distanceChkWait = arrivalPause;
     int fieldOfViewResetCount = fieldOfViewResetWait;

@@ -34,8 +34,9 @@ void RpgCharachterScript::WalkingNM_Agent(float slowdown, bool isOnPursuit) {
     charaAnim.fadeToLoop(clip);
 }
 
-void RpgCharachterScript::RunningNM_Agent() {
+void RpgCharachterScript::RunningNM_Agent(float clipSpeed) {
     isAgentAI_OnMove = true;
+    charaAnim.setSpeed(runClip(), clipSpeed);
     charaAnim.fadeToLoop(runClip());
 }
 

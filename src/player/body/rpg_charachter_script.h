@@ -101,7 +101,7 @@ public:
 
     void IdleNM_Agent(bool isOnPursuit);
     void WalkingNM_Agent(float slowdown, bool isOnPursuit);
-    void RunningNM_Agent();
+    void RunningNM_Agent(float clipSpeed = 1);
     void BoredNM_Agent();
     void MeleeAttackButNM_Agent();
     void MeleeAttackKickNM_Agent();
