@@ -98,7 +98,8 @@ void SniperPoses::strike() const {
 }
 
 void SniperPoses::flinch() const {
-    for (const auto& [aimed, hit] : {std::pair{ANIM_CROUCH_IDLE, ANIM_CROUCHAIM_HIT}, {ANIM_STAND_AIMIDLE, ANIM_STANDAIM_HIT}}) {
+    for (const auto& [aimed, hit] :
+         {std::pair{ANIM_CROUCH_IDLE, ANIM_CROUCHAIM_HIT}, {ANIM_STAND_AIMIDLE, ANIM_STANDAIM_HIT}}) {
         if (!animation->isPlaying(aimed)) continue;
         start(hit, WrapMode::once, 1, quickFade);
         return queue(aimed, WrapMode::loop);

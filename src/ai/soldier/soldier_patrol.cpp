@@ -68,7 +68,8 @@ void AgentNavMeshScript::heedNeighbours() {
 
     const Ref<Object>& lastSeen = targetLastKnownPosition;
     if (alarmSteps == 0) {
-        if (lastSeen && isPatroling && !isHiding && lastSeen->distanceTo(object()) <= alarmRange) alarmSteps = alarmDelay;
+        if (lastSeen && isPatroling && !isHiding && lastSeen->distanceTo(object()) <= alarmRange)
+            alarmSteps = alarmDelay;
     } else if (--alarmSteps == 0 && lastSeen) {
         isOnAlertPursuit = true;
         targetPlayer = lastSeen;
