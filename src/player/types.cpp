@@ -18,6 +18,7 @@
 #include "player/noise/terrain_tools.h"
 #include "player/pad/hard_controller_script.h"
 #include "player/pad/key_controls.h"
+#include "player/pad/setup_entrances.h"
 #include "player/suit/hud_armor_player_script.h"
 #include "player/suit/player_armor_manager.h"
 #include "player/weapons/laser_pointer_script.h"
@@ -53,6 +54,8 @@ void addPlayerTypes(Registry& types) {
 
     types.add<HardControllerScript>("HardControllerScript");
     types.add<KeyControls>("KeyControls");
+    types.add<ButtonGotoControllermap>("ButtonGotoControllermap");
+    types.add<ControllerButtonmark>("ControllerButtonmark");
 
     types.add<HudArmorPlayerScript>("HudArmorPlayerScript");
     types.add<PlayerArmorManager>("PlayerArmorManager");
