@@ -19,6 +19,7 @@ void PatrolAgent::describe(Type<PatrolAgent>& type) {
     type.field("originPatrolPoint", &PatrolAgent::originPatrolPoint);
     type.field("patrolPoint2", &PatrolAgent::patrolPoint2);
     type.field("patrolRoute", &PatrolAgent::patrolRoute);
+    type.field("followsPlayer", &PatrolAgent::followsPlayer);
     type.field("patrolWait", &PatrolAgent::patrolWait);
     type.field("visibilityDistance", &PatrolAgent::visibilityDistance);
     type.field("isPatroling", &PatrolAgent::isPatroling);
@@ -65,6 +66,7 @@ void PatrolAgent::layOutBeat() {
         if (!originPatrolPoint) originPatrolPoint = patrolRoute.front();
         if (!patrolPoint2) patrolPoint2 = patrolRoute[1 % patrolRoute.size()];
     }
+    if (!originPatrolPoint && followsPlayer) SetAllPatrolPoints(scene::find(mainPlayerName));
     if (!originPatrolPoint) isOnOnePosition = true;
     if (isOnOnePosition) {
         originPatrolPoint = post = scene::create("SentryPost");

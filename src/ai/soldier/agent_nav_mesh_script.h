@@ -57,6 +57,7 @@ private:
     void followNoise();
     void lookForEnemies();
     void heedNeighbours();
+    bool isWithinAlarm() const;
     bool isWaitingForPath() const { return navigateDoors && agent->isPathPending(); }
     bool GoToTarget(const Ref<Object>& point);
     float stoppingDistanceAt(const Object& point) const;

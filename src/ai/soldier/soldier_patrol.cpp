@@ -66,14 +66,17 @@ void AgentNavMeshScript::lookForEnemies() {
 void AgentNavMeshScript::heedNeighbours() {
     if (!agentLife->isAttacked && isBumpedByPlayer()) isOnAlertPursuit = true;
 
-    const Ref<Object>& lastSeen = targetLastKnownPosition;
     if (alarmSteps == 0) {
-        if (lastSeen && isPatroling && !isHiding && lastSeen->distanceTo(object()) <= alarmRange)
-            alarmSteps = alarmDelay;
-    } else if (--alarmSteps == 0 && lastSeen) {
+        if (isPatroling && isWithinAlarm()) alarmSteps = alarmDelay;
+    } else if (--alarmSteps == 0 && targetLastKnownPosition) {
         isOnAlertPursuit = true;
-        targetPlayer = lastSeen;
+        targetPlayer = targetLastKnownPosition;
     }
+}
+
+bool AgentNavMeshScript::isWithinAlarm() const {
+    const Ref<Object>& lastSeen = targetLastKnownPosition;
+    return lastSeen && lastSeen->isActive() && !isAlly() && !isHiding && lastSeen->distanceTo(object()) <= alarmRange;
 }
 
 bool AgentNavMeshScript::GoToTarget(const Ref<Object>& point) {

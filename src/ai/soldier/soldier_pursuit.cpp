@@ -74,6 +74,8 @@ bool AgentNavMeshScript::keepOrChangeTarget() {
     const bool isInSight = targetPlayer && isTargetOnSight(*targetPlayer);
     if (noLooking || !shouldPickAgain(isInSight && isAhead(*targetPlayer))) return isInSight;
     targetPlayer = FindClosestVisibleTarget();
+    // Were he to stand down here, the alarm would only call him straight back.
+    if (!targetPlayer && isWithinAlarm()) targetPlayer = targetLastKnownPosition;
     return targetPlayer && isTargetOnSight(*targetPlayer);
 }
 
