@@ -11,6 +11,7 @@ namespace {
 constexpr float cliffLeastHeight = 1.2f;
 constexpr float cliffCourse = 3.5f;  ///< The height of one row of facets.
 constexpr float mostCourses = 2;
+constexpr float stairOverhang = 0.06f;
 constexpr float riserHeight = 0.22f;
 /// How far below its banks a liquid stands, as a share of its depth.
 constexpr float waterLine = 0.42f;
@@ -27,6 +28,14 @@ Vec3 slopeNormal(const Plan& plan, const Cell& cell, Vec3 corner) {
         return std::abs(difference) < reach ? difference : 0;  // Any more is a cliff.
     };
     return normalized(Vec3{rise(-axisRight) - rise(axisRight), 2 * reach, rise(-axisForward) - rise(axisForward)});
+}
+
+/// The mean of the four cells that meet there, so that it fades out instead of ending in a square.
+float glowAt(const Plan& plan, Vec3 corner) {
+    const Spot vertex(glm::round(plan.placeOf(corner) + 0.5f));
+    float sum = 0;
+    for (const Spot& offset : cornerOffsets) sum += plan.at(vertex - offset).ground->glow;
+    return clamp01(sum / 4);
 }
 
 void addCliff(Mesh& mesh, const Plan& plan, Quad face, Vec3 out, Color color) {
@@ -69,7 +78,7 @@ void addStairs(Mesh& mesh, const Plan& plan, const Cell& cell) {
     for (float step = 0; step < steps; ++step) {
         const float along = (step + 0.5f) / steps;
         const Vec3 base = plan.flatPoint(cell.spot) + outward(cell.axis) * (along - 0.5f) * plan.cellSize();
-        const Vec3 size{plan.cellSize(), lerp(behind, ahead, along) - foot, plan.cellSize() / steps};
+        const Vec3 size{plan.cellSize() + stairOverhang, lerp(behind, ahead, along) - foot, plan.cellSize() / steps};
         const float wear = static_cast<int>(step) % 2 == 0 ? 1 : 0.93f;
         addBox(mesh, {base + axisUp * foot, size, 90.f * static_cast<float>(cell.axis)},
                shaded(cell.ground->color, wear));
@@ -161,7 +170,7 @@ Mesh groundMesh(const Layout& layout) {
         for (const Vec3& corner : quadOf(plan, cell, cell.corners)) {
             mesh.vertices.push_back({.position = weathered(plan, corner),
                                      .normal = slopeNormal(plan, cell, corner),
-                                     .glow = static_cast<std::uint8_t>(255 * clamp01(cell.ground->glow))});
+                                     .glow = static_cast<std::uint8_t>(255 * glowAt(plan, corner))});
         }
         for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) mesh.indices.push_back(first + corner);
     }

@@ -11,6 +11,7 @@ namespace {
 constexpr float finestPixelsPerMetre = 16;
 constexpr float mostPixels = 1.5e6f;
 constexpr int paintingThreads = 6;
+constexpr float edgeSharpness = 16;
 constexpr float contactReach = 0.9f;
 constexpr float contactShade = 0.36f;
 constexpr float pathFringe = 0.7f;
@@ -154,7 +155,7 @@ private:
         if (own.ground->isBuilt) return colorOf(*own.ground, point, grain);
 
         const Vec2 warped =
-            place + Vec2{grain.edge + 0.25f * grain.fine, noise(point / 1.4f, 4) - 0.25f * grain.fine} * 0.2f;
+            place + Vec2{grain.edge + 0.25f * grain.fine, noise(point / 1.4f, 4) - 0.25f * grain.fine} * 0.24f;
         const Spot first(glm::floor(warped));
         const Vec2 part = warped - Vec2(first);
         std::array<const GroundStyle*, 4> kinds{};
@@ -167,11 +168,11 @@ private:
             kinds[slot] = ground;
             weights[slot] += (offset.x ? part.x : 1 - part.x) * (offset.y ? part.y : 1 - part.y);
         }
+        if (!kinds[1]) return colorOf(*kinds[0], point, grain);
         Vec3 sum{0};
         float total = 0;
         for (std::size_t slot = 0; slot < 4 && kinds[slot]; ++slot) {
-            const float squared = weights[slot] * weights[slot];
-            const float weight = squared * squared * squared * squared;
+            const float weight = std::pow(weights[slot], edgeSharpness);
             sum += colorOf(*kinds[slot], point, grain) * weight;
             total += weight;
         }

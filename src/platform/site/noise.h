@@ -17,16 +17,7 @@ inline float hashed(int x, int y, int salt = 0) {
 }
 
 /// Smooth, -1..1, with features about one unit across.
-inline float noise(Vec2 point, int salt = 0) {
-    const Vec2 corner = glm::floor(point);
-    const Vec2 part = point - corner;
-    const Vec2 blend = part * part * (3.f - 2.f * part);
-    const int x = static_cast<int>(corner.x);
-    const int y = static_cast<int>(corner.y);
-    const float near = glm::mix(hashed(x, y, salt), hashed(x + 1, y, salt), blend.x);
-    const float far = glm::mix(hashed(x, y + 1, salt), hashed(x + 1, y + 1, salt), blend.x);
-    return glm::mix(near, far, blend.y) * 2 - 1;
-}
+float noise(Vec2 point, int salt = 0);
 
 /// A run of random choices that belongs to one spot of the site.
 class Dice {
