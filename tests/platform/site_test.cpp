@@ -67,7 +67,9 @@ TEST_F(Sites, AgentsPassOnlyWhereThePlanLetsThem) {
              {".1. ./. ./. .2.", terrace, true},
              {".1. .%. .%. .2.", terrace, true},
              {".1. ... ... .2.", R"(heights: "222\n111\n...\n...")", true},
-             {".1. ~~~ .2.", "pieces: {raft: {model: table, box: [3, 0.1, 4], floor: true}}, place: [{model: raft, at: [0, 0, 0]}]", true},
+             {".1. ~~~ .2.",
+              "pieces: {raft: {model: table, box: [3, 0.1, 4], floor: true}}, place: [{model: raft, at: [0, 0, 0]}]",
+              true},
              {".1. ... .2.", "paths: [{through: [[-1, 1], [3, 1]], wall: brick}]", false},
              {".1. ... .2.", "place: [{model: boxcar, at: [1, 1], yaw: east}]", false},
          }) {

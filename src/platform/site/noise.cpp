@@ -10,7 +10,8 @@ constexpr int period = 128;
 
 std::vector<float> makeLattice() {
     std::vector<float> values;
-    for (int index = 0; index < period * period; ++index) values.push_back(hashed(index % period, index / period) * 2 - 1);
+    for (int index = 0; index < period * period; ++index)
+        values.push_back(hashed(index % period, index / period) * 2 - 1);
     return values;
 }
 

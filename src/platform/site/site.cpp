@@ -66,6 +66,7 @@ void Site::addCollision(const std::shared_ptr<const site::Layout>& layout) {
 
 void Site::addScenery(const std::shared_ptr<const site::Layout>& layout) {
     Ground& ground = object().addChild("Ground").add<Ground>();
+    ground.castsShadow = true;  // Or the sun would shine down through the tops of cliffs.
     ground.deferMesh([layout] { return site::groundMesh(*layout); });
     ground.deferColorMap([layout] { return site::groundColors(*layout); });
 
