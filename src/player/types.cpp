@@ -6,7 +6,7 @@
 #include "player/controls/rotate_char_script.h"
 #include "player/controls/rpg_character_control_script.h"
 #include "player/controls/third_person_camera.h"
-#include "player/gear/gun_selection_script.h"
+#include "player/gear/types.h"
 #include "player/life/gauges.h"
 #include "player/life/life_display_script.h"
 #include "player/life/life_links.h"
@@ -35,7 +35,7 @@ void addPlayerTypes(Registry& types) {
     types.add<RpgCharacterControlScript>("RpgCharacterControlScript");
     types.add<ThirdPersonCamera>("ThirdPersonCamera");
 
-    types.add<GunSelectionScript>("GunSelectionScript");
+    addGearTypes(types);
 
     types.add<PlayerBatteryGuageScript>("PlayerBatteryGuageScript");
     types.add<PlayerLifeGuageScript>("PlayerLifeGuageScript");
@@ -57,6 +57,7 @@ void addPlayerTypes(Registry& types) {
     types.add<ButtonGotoControllermap>("ButtonGotoControllermap");
     types.add<ControllerButtonmark>("ControllerButtonmark");
 
+    types.add<ArmorEnterButtonScript>("ArmorEnterButtonScript");
     types.add<HudArmorPlayerScript>("HudArmorPlayerScript");
     types.add<PlayerArmorManager>("PlayerArmorManager");
 

@@ -62,7 +62,7 @@ void RpgCharacterControlScript::onStart() {
 
 void RpgCharacterControlScript::onFrame() {
     if (!KeyControls::isHardwareKeysEnabled && !body().isDead()) touchStep();
-    if (body().isDead()) PlayerDeadCamera();
+    if (body().playerLife->hasDied()) PlayerDeadCamera();
     if (GameDataScript::isEndGame) EndGameCamera();
 }
 

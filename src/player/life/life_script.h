@@ -41,7 +41,8 @@ public:
     bool isStealth = false;
     bool isAI = false;
 
-    bool hasDied() const override { return isDead; }
+    /// A wrecked suit is no death: it throws its pilot out.
+    bool hasDied() const override { return isDead && !isSuit(); }
     float lifeLeft() const override { return remainingLife; }
     float lifeTotal() const override { return life; }
     bool isAwakeAndAlive() const { return !isDead && !isSleeping; }

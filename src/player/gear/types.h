@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zel {
+
+class Registry;
+
+void addGearTypes(Registry& types);
+
+}  // namespace zel
