@@ -12,7 +12,8 @@ public:
     Ref<Model> body;
     std::string redTexture, redVestTexture, camoVestTexture, dragonSkinTexture;  ///< Models on the body's skeleton.
     Ref<Object> gun1, gun1Acc1, gun1Acc2, gun2, gun3;
-    Ref<Object> beltHolster, pouch_BackPack, pouch_backBig, pouch_back, pouch_side, pouch_frontR, pouch_frontL, pouch_Leg;
+    Ref<Object> beltHolster, pouch_BackPack, pouch_backBig, pouch_back, pouch_side, pouch_frontR, pouch_frontL,
+        pouch_Leg;
     Ref<Object> beret, helmet, stealthHelmet;
     Ref<Object> femaleHair;
     bool noMask = false;      ///< No headgear.

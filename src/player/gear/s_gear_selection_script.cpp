@@ -28,7 +28,8 @@ void SGearSelectionScript::describe(Type<SGearSelectionScript>& type) {
     type.message("setGear3", &Self::setGear3);
 }
 
-SGearSelectionScript::SGearSelectionScript() : PoweredGear(GameDataScript::gearSetting, "gearsPanel4/onoff_light_red") {}
+SGearSelectionScript::SGearSelectionScript()
+    : PoweredGear(GameDataScript::gearSetting, "gearsPanel4/onoff_light_red") {}
 
 void SGearSelectionScript::onStart() {
     if (!object().nameContains(mainPlayerName)) return setEnabled(false);

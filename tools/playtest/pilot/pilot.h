@@ -43,6 +43,10 @@ public:
     // pilot_gear.cpp
     /// `kind` 0 is the gun's standard rounds.
     void draw(int gun, int kind);
+    /// Switches a powered armour or a special gear, known by its button.
+    void use(const std::string& button, bool on);
+    void enter(Object& suit, const Manner& manner);
+    void eject();
     void bomb();
     void defuse(const Manner& manner);
 
@@ -75,6 +79,7 @@ private:
     void closeIn(Object& target, const Manner& manner);
     void blow(bool isCharged);
     void aimByHand();
+    void pick(std::string_view slideButton, std::string_view item);
 
     Driver& driver;
     Ref<RpgCharacterControlScript> controls;

@@ -66,6 +66,13 @@ void draw(Driver& driver, Words& words) {
     flyPilot(driver, [&](Pilot& pilot) { pilot.draw(gun, kind); });
 }
 
+void use(Driver& driver, Words& words) {
+    constexpr std::array buttons{"buttons_Armor2", "buttons_Armor3", "buttons_Gear1", "buttons_Gear2", "buttons_Gear3"};
+    const std::string button = buttons[words.choice({"shield", "camo", "silence", "heal", "locator"})];
+    const bool on = words.left() == 0 || words.choice({"on", "off"}) == 0;
+    flyPilot(driver, [&](Pilot& pilot) { pilot.use(button, on); });
+}
+
 }  // namespace
 
 void addPilotCommands(Commands& table) {
@@ -81,6 +88,9 @@ void addPilotCommands(Commands& table) {
         const Ref<Object> target = driver.object(words.next());
         flyPilot(driver, [&](Pilot& pilot) { pilot.face(*target); });
     });
+    table.add("use shield|camo|silence|heal|locator [on|off]", use);
+    table.add("enter OBJECT [walk|run|crouch] [fighting TEXT]", withObject(&Pilot::enter));
+    table.add("eject", [](Driver& driver, Words&) { flyPilot(driver, [](Pilot& pilot) { pilot.eject(); }); });
     table.add("bomb", [](Driver& driver, Words&) { flyPilot(driver, [](Pilot& pilot) { pilot.bomb(); }); });
     table.add("defuse [walk|run|crouch] [fighting TEXT]", [](Driver& driver, Words& words) {
         const Manner manner = readManner(words);

@@ -52,10 +52,6 @@ void BombDefusalScript::stopBomb() {
 
 void BombDefusalDialog::describe(Type<BombDefusalDialog>& type) {
     type.field("bombDefusalGUI", &BombDefusalDialog::bombDefusalGUI).required();
-    type.message("showDefuseUI", &BombDefusalDialog::showDefuseUI);
-    type.message("hideDefuseUI", &BombDefusalDialog::hideDefuseUI);
-    type.message("setTimer", &BombDefusalDialog::setTimer);
-    type.message("setBombObject", &BombDefusalDialog::setBombObject);
 }
 
 void BombDefusalDialog::showDefuseUI() {
@@ -63,7 +59,8 @@ void BombDefusalDialog::showDefuseUI() {
     tween::stop(*bombDefusalGUI);
     bombDefusalGUI->setLocalScale(Vec3{1});
     bombDefusalGUI->setActive(true);
-    tween::scaleFrom(*bombDefusalGUI, {.x = popFromScale, .y = popFromScale}, {.time = popSeconds, .ignoreTimeScale = true});
+    tween::scaleFrom(*bombDefusalGUI, {.x = popFromScale, .y = popFromScale},
+                     {.time = popSeconds, .ignoreTimeScale = true});
 }
 
 void BombDefusalDialog::setTimer(float timeTick) {

@@ -40,11 +40,11 @@ public:
 
     Ref<Object> bombDefusalGUI;
 
-    void showDefuseUI();
-    void hideDefuseUI() { bombDefusalGUI->setActive(false); }
-    /// In physics steps.
-    void setTimer(float timeTick);
-    void setBombObject(const Ref<Object>& bombObject) { defusalScript().bombScript = bombObject->get<Defusable>(); }
+    void showDefuseUI() override;
+    void hideDefuseUI() override { bombDefusalGUI->setActive(false); }
+    void setTimer(float timeTick) override;
+    void setBombObject(Object& bombObject) override { defusalScript().bombScript = bombObject.get<Defusable>(); }
+    void releaseButton() override { BombDefusalScript::isDefusing = false; }
 
 private:
     BombDefusalScript& defusalScript() const { return *bombDefusalGUI->get<BombDefusalScript>(); }

@@ -67,7 +67,8 @@ void SetWeapons::layOutRow(std::string_view rowName, std::string_view itemPrefix
     for (int number = 1; number <= itemsInRow; ++number) {
         Object& button = *row.child(fmt::format("{}{}", itemPrefix, number));
         if (isUsable && isCarried(button.name())) {
-            button.setLocalPosition(button.localPosition() - axisRight * (gear_row::pitch * static_cast<float>(absent)));
+            button.setLocalPosition(button.localPosition() -
+                                    axisRight * (gear_row::pitch * static_cast<float>(absent)));
         } else {
             button.setActive(false);
             ++absent;
