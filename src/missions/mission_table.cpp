@@ -13,6 +13,7 @@ namespace {
 struct Chapter {
     std::string_view key;
     const ChapterRows& rows;
+    std::string_view rulePrefix;
     std::string_view kind;
     int numberWidth;
     int closingLineBreaks;
@@ -44,6 +45,7 @@ MissionInfo expand(const Chapter& chapter, int number) {
     const std::string closing(row.closingLineBreaks > 0 ? row.closingLineBreaks : chapter.closingLineBreaks, '\n');
     const std::string briefing = fmt::format("{}\n\n     {}{}", heading, row.briefing, closing);
     return {.keys = MissionKeys::of(chapter.key, number),
+            .ruleName = fmt::format("{}{}_{}_Rules", chapter.rulePrefix, chapter.kind, number),
             .panelString = fmt::format("{}\n{}", label, row.title),
             .descriptionStringMain = briefing,
             .descriptionString = fmt::format("{}Difficulty: {}\n", briefing, row.stars),
@@ -59,11 +61,11 @@ MissionInfo expand(const Chapter& chapter, int number) {
 
 std::vector<MissionInfo> expandAll() {
     const Chapter chapters[] = {
-        {"Training", trainingRows, "Training", 2, 2, {"Challenges", "Challenge_1"}},
-        {"Chapter1", chapter1Rows, "Mission", 2, 2, {"Chapter2", "Mission_1"}},
-        {"Chapter2", chapter2Rows, "Mission", 1, 2, {"Chapter3", "Mission_1"}},
-        {"Chapter3", chapter3Rows, "Mission", 1, 4, {"Chapter4", "Mission_1"}},
-        {"Chapter4", chapter4Rows, "Mission", 1, 4, {"Chapter5", "Mission_1"}},
+        {"Training", trainingRows, "", "Training", 2, 2, {"Challenges", "Challenge_1"}},
+        {"Chapter1", chapter1Rows, "", "Mission", 2, 2, {"Chapter2", "Mission_1"}},
+        {"Chapter2", chapter2Rows, "C2_", "Mission", 1, 2, {"Chapter3", "Mission_1"}},
+        {"Chapter3", chapter3Rows, "C3_", "Mission", 1, 4, {"Chapter4", "Mission_1"}},
+        {"Chapter4", chapter4Rows, "C4_", "Mission", 1, 4, {"Chapter5", "Mission_1"}},
     };
     std::vector<MissionInfo> missions;
     for (const Chapter& chapter : chapters) {

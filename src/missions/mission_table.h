@@ -15,6 +15,7 @@ enum class ExitAtStart { closed, open, asInScene };
 /// All that is known of a mission without loading its scene.
 struct MissionInfo {
     MissionKeys keys;
+    std::string ruleName;               ///< The component that judges it.
     std::string panelString;            ///< "Mission 03\nTech Document".
     std::string descriptionStringMain;  ///< The briefing.
     std::string descriptionString;      ///< The briefing and the difficulty line.
