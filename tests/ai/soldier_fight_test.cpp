@@ -107,6 +107,17 @@ TEST(SoldierFight, AGuardFallsToThreePistolShots) {
     EXPECT_GT(yard.playerLife().remainingLife, 350);
 }
 
+TEST(SoldierFight, AHelmetLeavesRoomForADart) {
+    GuardYard yard;
+    yard.placePlayer(0, -9);
+    yard.spawn("{prefab: guard}");
+    GameDataScript::gunSetting.isOn = true;
+    GameDataScript::gun1bulletSetting.isOn = true;
+    GameDataScript::gun1bulletSetting.remainingTranq = 1;
+    yard.script("shoot AI_Enemy_Soldier head");
+    EXPECT_EQ(LifeScript::enemySleepingCount, 1);
+}
+
 TEST(SoldierFight, AHiderRunsToTheFarthestHidePointAndStays) {
     GuardYard yard;
     yard.placePlayer(0, 6);

@@ -60,6 +60,7 @@ private:
     bool isWithinAlarm() const;
     bool isWaitingForPath() const { return navigateDoors && agent->isPathPending(); }
     bool GoToTarget(const Ref<Object>& point);
+    Vec3 searchPlaceNear(const Object& noise);
     float stoppingDistanceAt(const Object& point) const;
     void showMovement();
 
@@ -89,6 +90,8 @@ private:
 
     Ref<RpgCharachterScript> playerRpgObject;
     float storedStoppingDistance = 1;
+    Vec3 searchOffset{0};
+    StepTimer searchTimer{stepsIn(2)};
     int alarmSteps = 0;  ///< Until a neighbour's alarm reaches him; 0 while none is on its way.
 
     bool isOnPursuit = false;

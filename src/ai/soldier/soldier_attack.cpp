@@ -77,6 +77,8 @@ void AgentNavMeshScript::ShootGun() {
     RpgCharachterScript& body = *playerRpgObject;
     if (!body.IsArmedNM_Agent()) return;
     if (gunShootPauseCount <= 0) {
+        // The clip has moved the muzzle since it was aimed.
+        body.selectedAIGunPoint->lookAt(*lookAtGunpointLerpValue);
         body.ShootGunNM_Agent();
         gunShootPauseCount = pauseAfterShot();
     } else if (--gunShootPauseCount == stepsToRaiseGun && !isOnPursuit && !body.IsAnimatingMelee()) {

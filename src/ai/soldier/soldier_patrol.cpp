@@ -10,7 +10,7 @@ namespace {
 
 constexpr float alarmRange = 20;
 constexpr int alarmDelay = stepsIn(1.5f);
-constexpr int searchSpread = 6;
+constexpr int searchSpread = 2;
 constexpr float chaseStoppingDistance = 2;
 constexpr int boredFromWaitCount = 20;
 constexpr float runStepDelay = 0.12f;
@@ -83,9 +83,15 @@ bool AgentNavMeshScript::GoToTarget(const Ref<Object>& point) {
     if (!point || !agent->isOnMesh()) return false;
     agent->stoppingDistance = stoppingDistanceAt(*point);
     const bool isNoise = point->tag() == tags::soundFlag;
-    if (!headFor(isNoise ? senses::scatter(point->position(), searchSpread) : point->position())) return false;
+    if (!headFor(isNoise ? searchPlaceNear(*point) : point->position())) return false;
     showMovement();
     return reportArrival(gunfighting::arrivalReach);
+}
+
+// He keeps each place for a while. With a new one in every step he would only twitch on the spot.
+Vec3 AgentNavMeshScript::searchPlaceNear(const Object& noise) {
+    if (searchTimer.tick()) searchOffset = senses::scatter(Vec3{0}, searchSpread);
+    return noise.position() + searchOffset;
 }
 
 float AgentNavMeshScript::stoppingDistanceAt(const Object& point) const {

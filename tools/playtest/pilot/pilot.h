@@ -76,6 +76,8 @@ private:
     /// False if the chance went before the shot.
     bool aimAndFire(Object& target, const Manner& manner);
     bool fightBack(const Manner& manner);
+    /// One frame of waiting or circling beyond the sight of a guard who looks this way; false if there is no need.
+    bool keepOutOfSight(Object& target);
     void closeIn(Object& target, const Manner& manner);
     void blow(bool isCharged);
     void aimByHand();

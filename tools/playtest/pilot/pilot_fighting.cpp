@@ -1,3 +1,4 @@
+#include "ai/soldier/agent_nav_mesh_script.h"
 #include "player/tags.h"
 #include "playtest/pilot/pilot.h"
 #include "state/mission/mission_monitor.h"
@@ -16,7 +17,9 @@ constexpr float meleeReach = 0.95f;
 constexpr float propReach = 0.6f;
 constexpr float behindAngle = 125;
 /// Within this of an unaware guard the pilot walks, and minds which way he looks.
-constexpr float stalkingDistance = 10;
+constexpr float stalkingDistance = 7.5f;
+/// After this long out of a guard's sight, the pilot takes his chance.
+constexpr float longestLurkSeconds = 45;
 
 /// Frames on target until the spread, which shrinks by a sixth in each, is small enough at this distance.
 int framesToSettle(float metres, Spot spot) {
@@ -25,6 +28,19 @@ int framesToSettle(float metres, Spot spot) {
     const float tolerated = spot == Spot::head ? 0.03f : 0.08f;
     return framesToRaiseGun +
            std::max(0, roundToInt(std::log(tolerated / (spreadOffTarget * metres)) / std::log(5.0f / 6)));
+}
+
+/// Whether a patrolling guard who is `gap` metres ahead can be reached before he moves on from his next point.
+bool canCatchUp(const AgentNavMeshScript& guard, float gap) {
+    constexpr float runSpeed = 4.2f, walkSpeed = 1.7f, secondsPerReport = 0.22f, secondsForBlow = 0.7f;
+    const float walkSeconds = guard.agent->remainingDistance() / guard.agent->speed;
+    if (guard.isOnOnePosition || !std::isfinite(walkSeconds)) return true;
+    const float seconds = walkSeconds + guard.patrolWaitCount * secondsPerReport - secondsForBlow;
+    for (float elapsed = 0; elapsed < seconds && gap > meleeReach; elapsed += time::frameSeconds) {
+        const float his = elapsed < walkSeconds ? guard.agent->speed : 0;
+        gap += (his - (gap > stalkingDistance ? runSpeed : walkSpeed)) * time::frameSeconds;
+    }
+    return gap <= meleeReach;
 }
 
 bool isCharacter(const Object& target) {
@@ -149,8 +165,36 @@ void Pilot::strike(Object& target, const Manner& manner) {
     }
 }
 
+bool Pilot::keepOutOfSight(Object& target) {
+    constexpr float watchedAngle = 100;
+    constexpr float margin = 2;
+    const auto guard = target.get<AgentNavMeshScript>();
+    if (!guard || !guard->agent || guard->noLooking || senses::isAlerted(target)) return false;
+    const Vec3 away = flattened(position() - target.position());
+    const float side = deltaAngle(headingOf(target.forward()), headingOf(away));
+    const float slack = length(away) - guard->visibilityDistance;
+    const bool isSafe = std::abs(side) > watchedAngle && (slack < 0 || canCatchUp(*guard, length(away)));
+    if (isSafe || slack > 1.5f * margin) return false;
+    const auto seen =
+        physics::linecast(target.position() + axisUp * eyeHeight, position() + axisUp, {.excludedRoot = &target});
+    if (seen && !seen->object().isWithin(body().object())) return false;
+
+    // A patrol will turn its back by itself; a sentry has to be gone round.
+    if (guard->isOnOnePosition) {
+        stepAlong(headingOf(away) + std::copysign(slack < margin ? 50.0f : 95.0f, side), Gait::run);
+    } else if (slack < margin) {
+        stepAlong(headingOf(away), Gait::walk);
+    } else {
+        halt();
+        tick();
+    }
+    return true;
+}
+
 void Pilot::closeIn(Object& target, const Manner& manner) {
+    const float lurksUntil = time::now() + (manner.gait == Gait::run ? 0 : longestLurkSeconds);
     while (!senses::isDealtWith(target)) {
+        if (time::now() < lurksUntil && keepOutOfSight(target)) continue;
         const Vec3 toTarget = flattened(target.position() - position());
         const bool isUnaware = isCharacter(target) && !senses::isAlerted(target);
         const bool isStalking = isUnaware && length(toTarget) < stalkingDistance;
