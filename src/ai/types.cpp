@@ -4,6 +4,7 @@
 #include "ai/common/triggers.h"
 #include "ai/soldier/ai_alice_script.h"
 #include "ai/soldier/look_at.h"
+#include "ai/vehicles/types.h"
 #include "platform/scene.h"
 
 namespace zel {
@@ -20,6 +21,7 @@ void addAiTypes(Registry& types) {
     types.add<LookAtEachOther>("LookAtEachOther");
     types.add<LookAtObject>("LookAtObject");
     types.add<WallDetectionScript>("WallDetectionScript");
+    addVehicleTypes(types);
 }
 
 }  // namespace zel

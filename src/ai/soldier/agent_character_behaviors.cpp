@@ -1,5 +1,6 @@
 #include "ai/soldier/agent_character_behaviors.h"
 
+#include "ai/vehicles/tank_agent_script.h"
 #include "player/noise/sound_flag_expire_script.h"
 
 namespace zel {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float crewSpeed = 3;
 constexpr int crewPatrolWait = 3;
+constexpr float boardingReach = 1.3f;
 
 }  // namespace
 
@@ -27,6 +29,17 @@ void AgentCharacterBehaviors::agentSetRunTo(const Ref<AgentNavMeshScript>& agent
     soldier.agent->speed = crewSpeed;
     soldier.isPatroling = true;
     soldier.isOnAlertPursuit = false;
+}
+
+bool AgentCharacterBehaviors::checkAgentGoTank(const Ref<AgentNavMeshScript>& agent, const Ref<Object>& tankPosition,
+                                               const Ref<TankAgentScript>& tank) {
+    if (!agent || !tank || tank->isWrecked()) return false;
+    Object& member = agent->object();
+    if (!member.isActive() || senses::isDeadOrAsleep(member)) return false;
+    if (member.distanceTo(*tankPosition) > boardingReach) return false;
+    member.setActive(false);
+    if (++tank->tankOperators > 1) tank->isRunning = true;
+    return true;
 }
 
 }  // namespace zel

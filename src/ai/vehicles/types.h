@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zel {
+
+class Registry;
+
+void addVehicleTypes(Registry& types);
+
+}  // namespace zel
