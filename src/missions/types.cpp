@@ -8,10 +8,14 @@ void addTrainingDrillRules(Registry& types);
 void addChapter1MutantRules(Registry& types);
 void addChapter1OutpostRules(Registry& types);
 void addChapter2RaidRules(Registry& types);
+void addChapter2TankRules(Registry& types);
 void addChapter3MachineRules(Registry& types);
+void addChapter3TransportRules(Registry& types);
 void addChapter3WinterRules(Registry& types);
+void addChapter4AliceRules(Registry& types);
 void addChapter4CloneRule(Registry& types);
 void addChapter4CreatureRules(Registry& types);
+void addChapter4FinaleRule(Registry& types);
 void addChapter4MountainRules(Registry& types);
 
 void addMissionTypes(Registry& types) {
@@ -20,10 +24,14 @@ void addMissionTypes(Registry& types) {
     addChapter1MutantRules(types);
     addChapter1OutpostRules(types);
     addChapter2RaidRules(types);
+    addChapter2TankRules(types);
     addChapter3MachineRules(types);
+    addChapter3TransportRules(types);
     addChapter3WinterRules(types);
+    addChapter4AliceRules(types);
     addChapter4CloneRule(types);
     addChapter4CreatureRules(types);
+    addChapter4FinaleRule(types);
     addChapter4MountainRules(types);
 }
 
