@@ -70,6 +70,8 @@ void TrainEngineScript::onStart() {
 void TrainEngineScript::coupleCars() {
     float location = engineDriver->location();
     for (const auto& driver : drivers()) {
+        // Each car is a root, so that it can fall by itself.
+        driver->object().setParent(nullptr);
         driver->isReversed = speed < 0;
         driver->setPath(engineDriver->path());
         driver->setLocation(location);
@@ -86,10 +88,16 @@ void TrainEngineScript::onFrame() {
     const float now = engineDriver->location();
     if (isRunning && std::trunc(now) == hornLocation) sounds::playOneShot(object(), hornSound);
 
-    const auto stop = static_cast<float>(roundToInt(stopLocation));
+    const float stop = lastStop();
     const bool hasWrapped = (now - before) * speed < 0;
     const bool hasCrossed = !hasWrapped && (before - stop) * (now - stop) < 0;
     if (isRunning && (std::trunc(now) == stop || hasCrossed)) haltForGood();
+}
+
+float TrainEngineScript::lastStop() const {
+    const auto stop = static_cast<float>(roundToInt(stopLocation));
+    const Ref<Spline> path = engineDriver->path();
+    return path && !path->isCircular() ? std::min(stop, std::trunc(path->length())) : stop;
 }
 
 void TrainEngineScript::haltForGood() {

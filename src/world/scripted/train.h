@@ -43,6 +43,8 @@ private:
     /// The engine first.
     std::vector<Ref<SplineDriver>> drivers() const;
     void coupleCars();
+    /// `stopLocation`, or the end of the line if that comes first.
+    float lastStop() const;
     void haltForGood();
     void stepStation();
     void haltAtStation();
