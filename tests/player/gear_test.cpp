@@ -168,9 +168,10 @@ TEST(SpecialGear, TheLocatorMarksWakingSoldiersOnly) {
 TEST(Bombs, OnlyAFullHoldByALivingPlayerPlacesOne) {
     Range range(0, {"Bomb1"});
     range.script("hold buttons_Bomb1 2.9\nhold buttons_Bomb1 2.9\nexpect text bombsCount == 2");
-    range.script("bomb\nexpect text bombsCount == 1\nexpect count (Clone) >= 1");
+    range.script("bomb\nexpect text bombsCount == 1\nexpect count PlacedBomb == 1");
     EXPECT_EQ(tally.playerBombPlanted, 1);
 
+    range.script("remove PlacedBomb(Clone)");
     Game::gearRemainingBomb = -1;
     range.script("hold buttons_Bomb1 3.2");
     Game::gearRemainingBomb = 1;

@@ -23,7 +23,7 @@ void PlaceBombButtonScript::describe(Type<PlaceBombButtonScript>& type) {
     type.inherit<ButtonHandler>();
     type.field("pacementDelaySec", &Self::pacementDelaySec);
     type.field("numOfBombsText", &Self::numOfBombsText).required();
-    type.field("bombPrefab", &Self::bombPrefab);
+    type.field("bombPrefab", &Self::bombPrefab).required();
     type.field("progress", &Self::progress);
     type.state("isPlacingBomb", &Self::isPlacingBomb);
     type.message("ButtonDown", &Self::ButtonDown);
