@@ -1,9 +1,9 @@
+#include "player/body/rpg_charachter_script.h"
 #include "player/gear/bombs/bomb_defusal.h"
 #include "player/gear/panel/gear_row.h"
 #include "player/suit/hud_armor_player_script.h"
 #include "player/suit/player_armor_manager.h"
 #include "player/weapons/hit_scan.h"
-#include "player/body/rpg_charachter_script.h"
 #include "state/game_data.h"
 #include "support/test_run.h"
 
@@ -86,8 +86,9 @@ TEST(Armor, EachHasItsAttireAndSpeed) {
         const char *model, *headgear;
         float runSpeed;
     };
-    for (const Case& each : {Case{0, "player", "beret", 4.2f}, Case{1, "player_vest", "helmet", 4},
-                             Case{2, "player_dragon", "pouch_BackPack", 3.7f}, Case{3, "player_camo", "stealthHelmet", 4.2f}}) {
+    for (const Case& each :
+         {Case{0, "player", "beret", 4.2f}, Case{1, "player_vest", "helmet", 4},
+          Case{2, "player_dragon", "pouch_BackPack", 3.7f}, Case{3, "player_camo", "stealthHelmet", 4.2f}}) {
         Range range(each.armor, {});
         EXPECT_EQ(range.component<Model>("MainPlayer").model, each.model);
         EXPECT_TRUE(range.shows(each.headgear)) << each.headgear;
@@ -184,8 +185,10 @@ TEST(Bombs, OnlyAFullHoldByALivingPlayerPlacesOne) {
 
 TEST(Bombs, DefusingTakesOneUnbrokenHold) {
     Range range(0, {});
-    range.spawn("{name: TimeBomb, at: [0, 0, 0.7], C4EBombScript: {isTimeBomb: true, isDefusable: true, timeTickSec: 60}}");
-    range.spawn("{name: FarBomb, at: [6, 0, -4], C4EBombScript: {isTimeBomb: true, isDefusable: true, timeTickSec: 90}}");
+    range.spawn(
+        "{name: TimeBomb, at: [0, 0, 0.7], C4EBombScript: {isTimeBomb: true, isDefusable: true, timeTickSec: 60}}");
+    range.spawn(
+        "{name: FarBomb, at: [6, 0, -4], C4EBombScript: {isTimeBomb: true, isDefusable: true, timeTickSec: 90}}");
     range.script(R"(wait 0.5
         expect text BombDefusal/Timer contains 00:59.
         hold BombDefusal/Button 5.6
@@ -205,9 +208,11 @@ TEST(Suit, SharesThePilotsBatteryAndLocksHisGear) {
     Range range(2, {"Gear1", "Gear2"});
     range.battery().DischargeBatt(100);
     const float charge = range.battery().remainingCharge;
-    range.script("enter MainPlayer_Armor\ntap buttons_Armor2\ntap buttons_Gear1\ntap buttonSlideGear\ntap buttonSlideArmor");
+    range.script(
+        "enter MainPlayer_Armor\ntap buttons_Armor2\ntap buttons_Gear1\ntap buttonSlideGear\ntap buttonSlideArmor");
     EXPECT_FALSE(Game::armorSetting.isOn || Game::gearSetting.isOn);
-    for (const char* row : {"gearsPanel3", "gearsPanel4"}) EXPECT_EQ(range.object(row).localPosition().x, gear_row::closedX);
+    for (const char* row : {"gearsPanel3", "gearsPanel4"})
+        EXPECT_EQ(range.object(row).localPosition().x, gear_row::closedX);
     EXPECT_EQ(range.battery().remainingCharge, charge);
     range.battery().DischargeBatt(30);
     range.script("eject");
