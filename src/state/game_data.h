@@ -34,6 +34,7 @@ public:
     static inline std::string selectedChapterString = "Training";
     static inline std::string selectedMissionString = "Training_1";
     static inline std::string savedCurrentMissionScene;  ///< Where the controller set-up returns to.
+    static inline bool isBackButton = false;             ///< `SquareBackButton` offers this under its own name.
     static inline Ref<Object> mainPlayer;                ///< The character, or the suit while it is piloted.
     static inline time::LocalTime saveTime = earliestTime;
 
