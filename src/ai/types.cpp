@@ -2,6 +2,7 @@
 
 #include "ai/common/state_marks.h"
 #include "ai/common/triggers.h"
+#include "ai/creatures/types.h"
 #include "ai/soldier/ai_alice_script.h"
 #include "ai/soldier/look_at.h"
 #include "ai/vehicles/types.h"
@@ -16,6 +17,7 @@ void addAiTypes(Registry& types) {
     types.add<InfiltrationTriggerScript>("InfiltrationTriggerScript");
     types.add<AreaEnemyMonitorTrigger>("AreaEnemyMonitorTrigger");
     types.add<WayPointOScript>("WayPointOScript");
+    addCreatureTypes(types);
     types.add<AgentNavMeshScript>("AgentNavMeshScript");
     types.add<AI_AliceScript>("AI_AliceScript");
     types.add<LookAtEachOther>("LookAtEachOther");

@@ -18,6 +18,14 @@ inline void playIfIdle(const Object& object) {
     if (const auto source = audibleSource(object); source && !source->isPlaying()) source->play();
 }
 
+/// The same, after making the sound the source's own clip.
+inline void playIfIdle(const Object& object, const Sound& sound) {
+    const auto source = audibleSource(object);
+    if (!source || source->isPlaying()) return;
+    source->setClip(sound);
+    source->play();
+}
+
 inline void playOneShot(const Object& object, const Sound& sound) {
     if (const auto source = audibleSource(object)) source->playOneShot(sound);
 }

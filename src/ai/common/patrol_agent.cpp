@@ -179,7 +179,11 @@ bool PatrolAgent::shouldPickAgain(bool isTargetInView) {
 }
 
 bool PatrolAgent::countFirstSighting(int& familyCount) {
-    if (isPlayerSeen || noAttacking || !targetPlayer || !targetPlayer->nameContains(mainPlayerName)) return false;
+    return targetPlayer && targetPlayer->nameContains(mainPlayerName) && countFirstSightingOfAnyone(familyCount);
+}
+
+bool PatrolAgent::countFirstSightingOfAnyone(int& familyCount) {
+    if (isPlayerSeen || noAttacking) return false;
     isPlayerSeen = true;
     ++familyCount;
     ++tally.playerTotalSeenCount;

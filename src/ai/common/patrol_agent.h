@@ -83,6 +83,8 @@ protected:
     void restartPickCountdown() { fieldOfViewResetCount = fieldOfViewResetWait; }
     /// Counts the sighting, in the family's counter and the mission's, if it is this agent's first of the player.
     bool countFirstSighting(int& familyCount);
+    /// The same, whoever the target is.
+    bool countFirstSightingOfAnyone(int& familyCount);
     /// Back to patrol, as far as the flags here go.
     void standDown();
 

@@ -10,6 +10,14 @@ void ClipPlayer::setSpeed(Clip clip, float speed) const {
     if (animation) animation->setSpeed(clip, speed);
 }
 
+void ClipPlayer::setWrapMode(WrapMode mode) const {
+    if (animation) animation->setWrapMode(mode);
+}
+
+void ClipPlayer::play(Clip clip) const {
+    if (animation) animation->play(clip);
+}
+
 void ClipPlayer::stop() const {
     if (animation) animation->stop();
 }

@@ -73,7 +73,9 @@ public:
     float normalizedTime(Clip clip) const { return animation ? animation->normalizedTime(clip) : 0; }
 
     void setSpeed(Clip clip, float speed) const;
+    void setWrapMode(WrapMode mode) const;
     void stop() const;
+    void play(Clip clip) const;
     /// With the wrap mode that the clip has.
     void fade(Clip clip, float seconds = usualFade) const;
 

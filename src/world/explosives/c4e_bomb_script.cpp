@@ -26,19 +26,10 @@ void C4EBombScript::describe(Type<C4EBombScript>& type) {
     type.shared("gazTankExplosionsCount", gazTankExplosionsCount);
 }
 
-void C4EBombScript::onCreate() {
-    Explosive::onCreate();
-    initialYpos = position().y;
-}
-
 void C4EBombScript::burst() {
     if (name() == "Gaz_tank") ++gazTankExplosionsCount;
     if (!noSoundTag) spawnAt(soundTagBomb, position());
-    if (isIgnitor) {
-        spawnAsAuthored(ignitorEffectPrefab, {position().x, initialYpos, position().z});
-    } else {
-        spawnAsAuthored(explosionEffectPrefab, position());
-    }
+    showBlast();
     sounds::playIfIdle(object());
     after(enemyRingDelay, [this] { hurtCharacters(tags::body); });
     after(enemyRingDelay, [this] { DestroyObjectsOnRange(); });

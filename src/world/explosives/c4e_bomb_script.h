@@ -15,14 +15,11 @@ public:
     bool noSoundTag = false;
 
 private:
-    void onCreate() override;
     void burst() override;
 
     void hurtCharacters(std::string_view tag);
     void DestroyObjectsOnRange();
     bool isInLineOfSight(const Object& target, std::string_view tag) const;
-
-    float initialYpos = 0;
 };
 
 }  // namespace zel

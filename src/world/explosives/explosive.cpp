@@ -42,6 +42,7 @@ void Explosive::describe(Type<Explosive>& type) {
 }
 
 void Explosive::onCreate() {
+    initialYpos = position().y;
     if (object().nameContains("Bomb")) defuseDialog = scene::find<DefusePrompt>("/HUDCamera/BOMBDEFUSALDialog/");
     if (!bombRedLight) bombRedLight = get<Particles>();
     if (islandMine && bombRedLight) bombRedLight->setEmitting(false);
@@ -119,6 +120,14 @@ void Explosive::Explode() {
     showDialog(false);
     burst();
     vanish();
+}
+
+void Explosive::showBlast() const {
+    if (isIgnitor) {
+        spawnAsAuthored(ignitorEffectPrefab, {position().x, initialYpos, position().z});
+    } else {
+        spawnAsAuthored(explosionEffectPrefab, position());
+    }
 }
 
 // The object stays a while for its sound and its rings, but must be in nobody's way.

@@ -36,14 +36,18 @@ protected:
     static constexpr float playerRingDelay = 0.3f;
 
     void onCreate() override;
+    void onStart() override;
+    void onStep() override;
     /// The noise, the effect, the sound and the rings.
     virtual void burst() = 0;
     /// The living characters of one side. Enemy decoys are left out.
     static std::vector<Ref<Object>> livingWithTag(std::string_view tag);
+    /// An ignitor's fire starts at the height where it was made.
+    void showBlast() const;
+
+    int partEmmissionRate = 1;  ///< Blinks a second.
 
 private:
-    void onStart() override;
-    void onStep() override;
     void onFrame() override;
     void onTriggerEnter(const Collider& other) override;
 
@@ -56,7 +60,7 @@ private:
     void vanish();
 
     int explodeCounter = 0;
-    int partEmmissionRate = 1;  ///< Blinks a second.
+    float initialYpos = 0;
     bool isDefuseUIShown = false;
     Ref<DefusePrompt> defuseDialog;
 };
