@@ -138,11 +138,13 @@ void AI_DiabloScript::followSlam() const {
 void AI_DiabloScript::followFlames() const {
     Particles& hand = *flameEffectHand;
     Particles& ultimate = *flameEffectUlti;
-    if (isInPhase(ANIM_ATTACKFIREHAND, 0.3f, 0.4f) || isInPhase(ANIM_ATTACKFIREULTI, 0.1f, 0.2f)) setBurning(hand, true);
+    if (isInPhase(ANIM_ATTACKFIREHAND, 0.3f, 0.4f) || isInPhase(ANIM_ATTACKFIREULTI, 0.1f, 0.2f))
+        setBurning(hand, true);
     if (isInPhase(ANIM_ATTACKFIREHAND, 0.8f) || isInPhase(ANIM_ATTACKFIREULTI, 0.4f)) setBurning(hand, false);
     if (isInPhase(ANIM_ATTACKFIREULTI, 0.41f, 0.5f)) setBurning(ultimate, true);
     if (!isInPhase(ANIM_ATTACKFIREULTI, 0, 0.9f)) setBurning(ultimate, false);
-    if (clips().isPlayingAny({ANIM_ATTACKFIREHAND, ANIM_ATTACKFIREULTI})) soundFire(isBurning(hand) || isBurning(ultimate));
+    if (clips().isPlayingAny({ANIM_ATTACKFIREHAND, ANIM_ATTACKFIREULTI}))
+        soundFire(isBurning(hand) || isBurning(ultimate));
     if (clips().isPlaying(ANIM_IDLE)) {
         setBurning(hand, false);
         setBurning(ultimate, false);

@@ -13,11 +13,23 @@ constexpr float reach = 1.2f;
 
 const CreatureTraits bigCatTraits = [] {
     CreatureTraits traits = keenEyedTraits();
-    traits.gaits = {.idle = ANIM_IDLE, .walk = "Big_Cat_Walk", .run = "Big_Cat_Run", .runClipSpeed = 1.3f, .pastime = "Big_Cat_Idle_Look", .pastimeFromWait = 20};
+    traits.gaits = {.idle = ANIM_IDLE,
+                    .walk = "Big_Cat_Walk",
+                    .run = "Big_Cat_Run",
+                    .runClipSpeed = 1.3f,
+                    .pastime = "Big_Cat_Idle_Look",
+                    .pastimeFromWait = 20};
     const Cue jerk{.clip = ANIM_DAMAGE, .speed = 1, .restarts = true};
     const Cue reel{.clip = ANIM_DAMAGE, .speed = 0.3f};
     const Cue cower{.clip = ANIM_DAMAGE, .speed = 0.3f, .restarts = true, .then = ANIM_IDLE, .thenLoops = true};
-    traits.reactions = {.bullet = jerk, .bulletStrong = reel, .cannon = reel, .melee = cower, .meleeStrong = cower, .emp = jerk, .dead = {.clip = "Big_Cat_Die"}, .sleep = jerk};
+    traits.reactions = {.bullet = jerk,
+                        .bulletStrong = reel,
+                        .cannon = reel,
+                        .melee = cower,
+                        .meleeStrong = cower,
+                        .emp = jerk,
+                        .dead = {.clip = "Big_Cat_Die"},
+                        .sleep = jerk};
     return traits;
 }();
 

@@ -12,7 +12,12 @@ constexpr float shoutDelay = 1;
 
 const CreatureTraits commanderTraits{
     .sightRange = longSight,
-    .gaits = {.idle = ANIM_IDLE, .walk = "Walk", .run = "Run", .runClipSpeed = 2, .pastime = "IdleAction", .pastimeFromWait = 70},
+    .gaits = {.idle = ANIM_IDLE,
+              .walk = "Walk",
+              .run = "Run",
+              .runClipSpeed = 2,
+              .pastime = "IdleAction",
+              .pastimeFromWait = 70},
     .reactions = usualReactions(ANIM_IDLE, ANIM_IDLE, ANIM_IDLE, ANIM_IDLE),
 };
 

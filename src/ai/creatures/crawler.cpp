@@ -24,7 +24,12 @@ constexpr float leapHeight = 1;
 constexpr float glideRate = 10;
 
 const CreatureTraits crawlerTraits{
-    .gaits = {.idle = ANIM_IDLE, .walk = "ForwardA", .run = "ForwardB", .runClipSpeed = 2, .pastime = ANIM_EATING, .pastimeFromWait = 200},
+    .gaits = {.idle = ANIM_IDLE,
+              .walk = "ForwardA",
+              .run = "ForwardB",
+              .runClipSpeed = 2,
+              .pastime = ANIM_EATING,
+              .pastimeFromWait = 200},
     .reactions = usualReactions("HitLight", "HitHard", ANIM_IDLE, "Death"),
 };
 
@@ -62,7 +67,8 @@ bool Crawler1_AI::bite() {
     }
     if (!clips.isPlaying(ANIM_ATTACK2)) return false;
     const float phase = clips.normalizedTime(ANIM_ATTACK2);
-    const bool hasLanded = strikeTwice(phase, {0.2f, 0.22f, hits::melee, biteDamage}, {0.7f, 0.8f, hits::melee, biteDamage});
+    const bool hasLanded =
+        strikeTwice(phase, {0.2f, 0.22f, hits::melee, biteDamage}, {0.7f, 0.8f, hits::melee, biteDamage});
     if (hasLanded && phase <= biteIsHeardUntil) say(attackSound);
     return true;
 }

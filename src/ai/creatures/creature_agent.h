@@ -6,8 +6,8 @@
 
 namespace zel {
 
-/// Every creature that walks: it patrols, listens, looks, chases and fights hand to hand. Each kind gives its traits and
-/// its attack, and overrides what else it does its own way. All counts are in physics steps.
+/// Every creature that walks: it patrols, listens, looks, chases and fights hand to hand. Each kind gives its traits
+/// and its attack, and overrides what else it does its own way. All counts are in physics steps.
 class CreatureAgent : public PatrolAgent {
 public:
     static void describe(Type<CreatureAgent>& type);

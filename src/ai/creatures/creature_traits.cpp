@@ -18,7 +18,8 @@ void Cue::playOn(const ClipPlayer& clips) const {
     if (!then.empty()) thenLoops ? clips.thenLoop(then) : clips.thenOnce(then);
 }
 
-Reactions usualReactions(std::string_view light, std::string_view heavy, std::string_view idle, std::string_view death) {
+Reactions usualReactions(std::string_view light, std::string_view heavy, std::string_view idle,
+                         std::string_view death) {
     constexpr float fade = 0.1f;
     return {
         .bullet = {.clip = light, .speed = 1, .fade = fade, .restarts = true, .then = idle},

@@ -34,9 +34,9 @@ struct Gaits {
     std::string_view walk{};
     std::string_view run{};
     float runClipSpeed = 1;
-    float runsAbove = 2.5f;    ///< Metres a second.
+    float runsAbove = 2.5f;      ///< Metres a second.
     std::string_view pastime{};  ///< Shown while it stands quite still,
-    int pastimeFromWait = 0;   ///< with no more than so many arrival reports left to wait.
+    int pastimeFromWait = 0;     ///< with no more than so many arrival reports left to wait.
 };
 
 enum class Camouflage {
@@ -47,21 +47,21 @@ enum class Camouflage {
 
 /// How one kind of creature differs from the others. The defaults are the crawler's.
 struct CreatureTraits {
-    float viewAngle = 140;               ///< Either side of straight ahead.
-    std::optional<float> sightRange{};   ///< Of the ray; without one, `visibilityDistance`.
+    float viewAngle = 140;              ///< Either side of straight ahead.
+    std::optional<float> sightRange{};  ///< Of the ray; without one, `visibilityDistance`.
     Camouflage camouflage = Camouflage::spoiled;
-    bool canBeAlly = true;               ///< Otherwise it hunts the player's side whatever its own tag.
-    bool huntsTanksFirst = true;         ///< As an ally.
-    bool leavesDeadEnemies = false;      ///< As an ally. Everybody leaves the dead of the player's side.
-    bool forgetsTurncoats = false;       ///< Drops a target whose tag changes.
-    bool seeksUnseenAttacker = true;     ///< Alerted without a target, it takes the nearest.
+    bool canBeAlly = true;            ///< Otherwise it hunts the player's side whatever its own tag.
+    bool huntsTanksFirst = true;      ///< As an ally.
+    bool leavesDeadEnemies = false;   ///< As an ally. Everybody leaves the dead of the player's side.
+    bool forgetsTurncoats = false;    ///< Drops a target whose tag changes.
+    bool seeksUnseenAttacker = true;  ///< Alerted without a target, it takes the nearest.
     bool feelsBumps = true;
     bool feelsCold = true;
     bool remembersMajorNoise = true;
-    bool searchesRoundNoise = true;      ///< Otherwise it goes to the very spot.
-    bool marksAlert = true;              ///< With the alert mark and its cry, when the alert delay ends.
+    bool searchesRoundNoise = true;  ///< Otherwise it goes to the very spot.
+    bool marksAlert = true;          ///< With the alert mark and its cry, when the alert delay ends.
     bool marksFirstSight = false;
-    bool countsAnyTarget = false;        ///< As its first sighting; otherwise only the player.
+    bool countsAnyTarget = false;  ///< As its first sighting; otherwise only the player.
     float arrivalReach = 2;
     Gaits gaits{};
     Reactions reactions{};

@@ -21,7 +21,12 @@ const CreatureTraits demonTraits = [] {
     traits.leavesDeadEnemies = true;
     traits.forgetsTurncoats = true;
     traits.marksFirstSight = true;
-    traits.gaits = {.idle = ANIM_IDLE, .walk = "Walk01", .run = "Run01", .runClipSpeed = 0.7f, .pastime = "Scream01", .pastimeFromWait = 20};
+    traits.gaits = {.idle = ANIM_IDLE,
+                    .walk = "Walk01",
+                    .run = "Run01",
+                    .runClipSpeed = 0.7f,
+                    .pastime = "Scream01",
+                    .pastimeFromWait = 20};
     const Cue shrug{.then = ANIM_IDLE, .thenLoops = true};
     traits.reactions = {
         .cannon = {.clip = ANIM_DAMAGE1, .speed = 1},

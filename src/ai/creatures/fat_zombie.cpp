@@ -16,7 +16,13 @@ const CreatureTraits fatZombieTraits{
     .marksAlert = false,
     .marksFirstSight = true,
     .arrivalReach = 1,
-    .reactions = {.bullet = hit, .bulletStrong = hit, .cannon = hit, .melee = hit, .meleeStrong = hit, .emp = hit, .dead = {.clip = "Die"}},
+    .reactions = {.bullet = hit,
+                  .bulletStrong = hit,
+                  .cannon = hit,
+                  .melee = hit,
+                  .meleeStrong = hit,
+                  .emp = hit,
+                  .dead = {.clip = "Die"}},
 };
 
 const SwingCycle blows{

@@ -66,7 +66,8 @@ void AI_CrockScript::onLateFrame() {
 }
 
 void AI_CrockScript::breathe() {
-    targetLerpValue = lerp(targetLerpValue, targetPlayer->position(), time::delta() * static_cast<float>(aimingPanSpeed));
+    targetLerpValue =
+        lerp(targetLerpValue, targetPlayer->position(), time::delta() * static_cast<float>(aimingPanSpeed));
     object().lookAt(targetLerpValue);
 
     const float phase = clips.normalizedTime(ANIM_ATTACK1);
@@ -119,7 +120,8 @@ bool AI_CrockScript::maul() {
 
 bool AI_CrockScript::RangeAttack() {
     rangeAttackWait_timer += time::delta();
-    if (rangeAttackWait_timer <= fireDelay || targetDistance <= maulsWithin || targetDistance >= fireRange) return false;
+    if (rangeAttackWait_timer <= fireDelay || targetDistance <= maulsWithin || targetDistance >= fireRange)
+        return false;
     if (!clips.isPlaying(ANIM_ATTACK1)) {
         startAttack({.clip = ANIM_ATTACK1, .speed = 0.5f});
         placeMajorNoise();

@@ -24,7 +24,12 @@ const CreatureTraits samuraiTraits = [] {
     traits.feelsBumps = false;
     traits.feelsCold = false;
     traits.countsAnyTarget = true;
-    traits.gaits = {.idle = ANIM_IDLE, .walk = "Walk", .run = "Run", .runClipSpeed = 1.3f, .pastime = ANIM_IDLE, .pastimeFromWait = 20};
+    traits.gaits = {.idle = ANIM_IDLE,
+                    .walk = "Walk",
+                    .run = "Run",
+                    .runClipSpeed = 1.3f,
+                    .pastime = ANIM_IDLE,
+                    .pastimeFromWait = 20};
     Reactions& reactions = traits.reactions = usualReactions(ANIM_DAMAGE, ANIM_DAMAGE, ANIM_IDLE, {});
     reactions.meleeStrong.fade = 0.01f;
     reactions.melee = reactions.meleeStrong;
@@ -36,7 +41,10 @@ const SwingCycle cuts{
     .melleAttValue = 30,
     .recovery = 30,
     .first = {.cue = {.clip = "Attack2", .fade = 0.3f, .then = ANIM_IDLE}, .message = hits::meleeStrong, .damage = 50},
-    .second = {.cue = {.clip = ANIM_ATTACK1, .fade = 0.3f, .then = ANIM_IDLE}, .message = hits::melee, .damage = 20, .landsWithin = 1},
+    .second = {.cue = {.clip = ANIM_ATTACK1, .fade = 0.3f, .then = ANIM_IDLE},
+               .message = hits::melee,
+               .damage = 20,
+               .landsWithin = 1},
 };
 
 }  // namespace

@@ -19,7 +19,12 @@ constexpr float barkDelay = 1;
 
 const CreatureTraits dogTraits{
     .arrivalReach = 1,
-    .gaits = {.idle = ANIM_IDLE, .walk = "walk", .run = "run", .runClipSpeed = 0.8f, .pastime = ANIM_IDLE_SIT, .pastimeFromWait = 200},
+    .gaits = {.idle = ANIM_IDLE,
+              .walk = "walk",
+              .run = "run",
+              .runClipSpeed = 0.8f,
+              .pastime = ANIM_IDLE_SIT,
+              .pastimeFromWait = 200},
     .reactions = usualReactions("hit", "hit long", ANIM_IDLE, ANIM_DEATH),
 };
 

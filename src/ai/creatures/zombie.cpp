@@ -80,7 +80,8 @@ void TZombieAgentScript::engage() {
     noteFirstSight();
     if (std::exchange(isOnPursuit, false)) Stop();
     targetLastKnownPosition = targetPlayer->position();
-    targetLerpValue = lerp(targetLerpValue, targetLastKnownPosition, time::delta() * static_cast<float>(aimingPanDelay));
+    targetLerpValue =
+        lerp(targetLerpValue, targetLastKnownPosition, time::delta() * static_cast<float>(aimingPanDelay));
     face(targetLerpValue);
     if (MelleeAttack()) return;
     agent->speed = runSpeed;
