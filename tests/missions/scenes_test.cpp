@@ -1,5 +1,4 @@
-#include "playtest/check.h"
-#include "support/test_run.h"
+#include "support/scene_names.h"
 
 namespace zel {
 namespace {
@@ -10,11 +9,7 @@ TEST_P(Scene, PassesTheCheck) {
     for (const std::string& problem : playtest::findProblems({}, GetParam())) ADD_FAILURE() << problem;
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, Scene, testing::ValuesIn(playtest::playableScenes({})), [](const auto& each) {
-    std::string name = each.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Every, Scene, everyScene(), nameOfScene);
 
 }  // namespace
 }  // namespace zel

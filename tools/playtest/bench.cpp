@@ -7,6 +7,7 @@
 #include "platform/content.h"
 #include "platform/render/drawing.h"
 #include "platform/window.h"
+#include "playtest/check.h"
 
 namespace zel::playtest {
 namespace {
@@ -72,10 +73,7 @@ void benchScene(const Options& options, const std::string& scene) {
 void bench(const Options& options, std::vector<std::string> scenes) {
     // The game opens its window before it loads anything, so that is no part of a load here either.
     Window::requireContext();
-    if (scenes.empty()) {
-        const Driver lister(options);
-        scenes = content::names("scenes");
-    }
+    if (scenes.empty()) scenes = playableScenes(options);
     for (const std::string& scene : scenes) benchScene(options, scene);
 }
 
