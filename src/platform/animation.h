@@ -60,6 +60,7 @@ protected:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
     const animation::ClipSet& clipSet() const;
     animation::Mixer& mixer() const;

@@ -51,9 +51,9 @@ TEST(Playtest, FairPlayRefusesWhatAPlayerCouldNotDo) {
 TEST(Playtest, TheCheckFindsWhatWouldSpoilALevel) {
     const playtest::Options options{.contentFolders = {testsFolder() / "fixtures", testsFolder() / "../content"}};
     const std::string found = fmt::format("{}", fmt::join(playtest::findProblems(options, "flawed"), "\n"));
-    for (const char* expected : {"/AI_Enemy_Lost at (90.0, 0.0, 0.0) is off the navigation mesh",
-                                 "cannot reach his patrol point", "lacks Mission_1_Rules.extraEnemy1",
-                                 "cannot be reached by the player"}) {
+    for (const char* expected :
+         {"/AI_Enemy_Lost at (90.0, 0.0, 0.0) is off the navigation mesh", "cannot reach his patrol point",
+          "lacks Mission_1_Rules.extraEnemy1", "cannot be reached by the player"}) {
         EXPECT_NE(found.find(expected), std::string::npos) << expected << " is not in:\n" << found;
     }
 }

@@ -22,7 +22,8 @@ void RandomPlayer::play(float seconds, Devices devices) {
 
 void RandomPlayer::moveFinger() {
     const int id = random.rangeInt(0, std::ssize(isFingerDown));
-    const FingerPhase phase = !isFingerDown[id] ? FingerPhase::down : (chance(0.3f) ? FingerPhase::up : FingerPhase::move);
+    const FingerPhase phase =
+        !isFingerDown[id] ? FingerPhase::down : (chance(0.3f) ? FingerPhase::up : FingerPhase::move);
     simulated::finger(id, phase, {random.range(0, 1), random.range(0, 1)});
     isFingerDown[id] = phase != FingerPhase::up;
 }
@@ -45,7 +46,8 @@ void RandomPlayer::tapButton() {
 }
 
 void RandomPlayer::workKey() {
-    static const char* const keys[] = {"W", "W", "W", "A", "S", "D", "Space", "F", "C", "K", "Left Shift", "1", "2", "3", "E", "B"};
+    static const char* const keys[] = {"W", "W", "W",          "A", "S", "D", "Space", "F",
+                                       "C", "K", "Left Shift", "1", "2", "3", "E",     "B"};
     simulated::key(keys[random.rangeInt(0, std::ssize(keys))], chance(0.5f));
     if (chance(0.1f)) simulated::mouseButton(simulated::MouseButton::right, chance(0.5f));
     if (chance(0.02f)) simulated::key("P", chance(0.3f));

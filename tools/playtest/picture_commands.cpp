@@ -21,8 +21,10 @@ void drawRoutes(Overview& overview) {
         if (beat.empty()) beat = {agent->originPatrolPoint, agent->patrolPoint2};
         std::erase_if(beat, [](const Ref<Object>& point) { return !point; });
         for (std::size_t leg = 0; leg < beat.size(); ++leg) {
-            const auto corners = navigation::findPath(beat[leg]->position(), beat[(leg + 1) % beat.size()]->position()).corners;
-            for (std::size_t next = 1; next < corners.size(); ++next) overview.strokes.push_back({corners[next - 1], corners[next], color, 2});
+            const auto corners =
+                navigation::findPath(beat[leg]->position(), beat[(leg + 1) % beat.size()]->position()).corners;
+            for (std::size_t next = 1; next < corners.size(); ++next)
+                overview.strokes.push_back({corners[next - 1], corners[next], color, 2});
         }
     }
 }

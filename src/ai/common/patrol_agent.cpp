@@ -47,6 +47,10 @@ void PatrolAgent::movePostHere() {
     if (post) post->setPosition(position());
 }
 
+void PatrolAgent::onDestroy() {
+    if (post) post->destroy();
+}
+
 void PatrolAgent::onEnable() {
     if (distance(position(), switchedOffAt) > atPostDistance) movePostHere();
 }

@@ -46,6 +46,7 @@ public:
 protected:
     // A sentry who is carried off while switched off, as by a portal, takes his post with him.
     void onEnable() override;
+    void onDestroy() override;
     void onDisable() override { switchedOffAt = position(); }
 
     /// Finds the agent and the marks, picks the side and lays out the beat. An agent with no beat becomes a sentry.

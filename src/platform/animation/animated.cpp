@@ -64,6 +64,10 @@ void Animated::onEnable() {
     runSystem<AnimationSystem>().add(*this);
 }
 
+void Animated::onDestroy() {
+    if (ownMixer) ownMixer->forgetNodes();
+}
+
 void Animated::onDisable() {
     runSystem<AnimationSystem>().remove(*this);
 }

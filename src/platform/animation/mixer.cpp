@@ -49,6 +49,11 @@ void Mixer::stop(int clip) {
     holdPose();
 }
 
+void Mixer::forgetNodes() {
+    for (Ref<Object>& node : nodes) node.reset();
+    for (Playback& playback : playbacks) playback.maskRoots.clear();
+}
+
 void Mixer::stopAll() {
     queue.clear();
     for (Playback& playback : playbacks) playback.stop();

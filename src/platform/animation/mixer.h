@@ -20,6 +20,7 @@ public:
     void enqueue(int clip, float fadeSeconds);
     void stop(int clip);
     void stopAll();
+    void forgetNodes();
     void pose(int clip, float phase);
     /// Gives the events that were passed.
     std::vector<const ClipEvent*> advance(float seconds);

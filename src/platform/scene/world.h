@@ -37,7 +37,7 @@ public:
 
     void doom(Entity& entity, float delaySeconds);
     void runRemovals();
-    /// Frees the destroyed objects that nothing outside them refers to.
+    /// Frees the destroyed objects that nothing alive can reach.
     void freeForgottenGraves();
     std::size_t graveCount() const { return graves.size(); }
     /// Destroys and frees all but the kept objects.
@@ -67,7 +67,6 @@ private:
     void remove(Object& object);
     void remove(Component& component);
     void dropDestroyedFromLists();
-    static bool isReferredToFromOutside(Object& grave);
 
     std::vector<std::unique_ptr<Object>> rootObjects;
     std::vector<std::unique_ptr<Object>> graves;

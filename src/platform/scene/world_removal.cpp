@@ -4,6 +4,48 @@
 #include "platform/scene/world.h"
 
 namespace zel {
+namespace {
+
+/// Tells which grave, if any, a reference is a part of: by lying within a component, or in one of its listed fields.
+class GraveMemory {
+public:
+    explicit GraveMemory(const std::vector<std::unique_ptr<Object>>& graves) {
+        for (std::size_t grave = 0; grave < graves.size(); ++grave) {
+            graves[grave]->visit([&](const Object& node) {
+                for (const auto& component : node.components()) add(*component, grave);
+            });
+        }
+    }
+
+    std::optional<std::size_t> graveHolding(const RefBase* ref) const {
+        const auto block = blocksByEnd.upper_bound(std::uintptr_t(ref));
+        if (block == blocksByEnd.end() || std::uintptr_t(ref) < block->second.begin) return std::nullopt;
+        return block->second.grave;
+    }
+
+private:
+    struct Block {
+        std::uintptr_t begin;
+        std::size_t grave;
+    };
+
+    void add(Component& component, std::size_t grave) {
+        const auto addBlock = [&](const void* begin, std::size_t size) {
+            blocksByEnd[std::uintptr_t(begin) + size] = {std::uintptr_t(begin), grave};
+        };
+        addBlock(dynamic_cast<void*>(&component), component.type().size);
+        for (const FieldInfo& field : component.type().fields) {
+            if (!field.ops->visitRefs) continue;
+            field.ops->visitRefs(field.locate(component), [&](RefBase& ref) {
+                if (!graveHolding(&ref)) addBlock(&ref, sizeof ref);
+            });
+        }
+    }
+
+    std::map<std::uintptr_t, Block> blocksByEnd;
+};
+
+}  // namespace
 
 void World::doom(Entity& entity, float delaySeconds) {
     doomed.push_back({entity, runSystem<Clock>().scaledSeconds + delaySeconds});
@@ -65,33 +107,34 @@ void World::dropDestroyedFromLists() {
     for (auto* list : {&stepList, &frameList, &lateList}) std::erase_if(*list, std::mem_fn(&Component::isDestroyed));
 }
 
+// The dead refer to themselves and to each other, so counting references is not enough. A grave is kept only if a
+// reference from outside all graves leads to it, directly or through other graves.
 void World::freeForgottenGraves() {
-    std::erase_if(graves, [](const std::unique_ptr<Object>& grave) { return !isReferredToFromOutside(*grave); });
-}
-
-// A dead object's components usually refer to each other; those references must not keep it.
-bool World::isReferredToFromOutside(Object& grave) {
-    std::vector<const Entity*> entities;
-    std::vector<std::pair<std::uintptr_t, std::size_t>> ownMemory;
-    grave.visit([&](Object& node) {
-        entities.push_back(&node);
-        for (const auto& component : node.attached) {
-            entities.push_back(component.get());
-            ownMemory.emplace_back(std::uintptr_t(dynamic_cast<void*>(component.get())), component->info->size);
-            for (const FieldInfo& field : component->info->fields) {
-                if (!field.ops->visitRefs) continue;
-                field.ops->visitRefs(field.locate(*component),
-                                     [&](RefBase& ref) { ownMemory.emplace_back(std::uintptr_t(&ref), sizeof ref); });
+    const GraveMemory memory(graves);
+    std::vector<std::vector<std::size_t>> gravesSeenFrom(graves.size());
+    std::vector<std::size_t> reached;
+    for (std::size_t grave = 0; grave < graves.size(); ++grave) {
+        const auto traceReferencesTo = [&](const Entity& entity) {
+            for (const RefBase* ref = entity.firstRef; ref; ref = ref->next) {
+                const std::optional<std::size_t> holder = memory.graveHolding(ref);
+                (holder ? gravesSeenFrom[*holder] : reached).push_back(grave);
             }
-        }
-    });
-    for (const Entity* entity : entities) {
-        for (const RefBase* ref = entity->firstRef; ref; ref = ref->next) {
-            const auto holdsRef = [&](const auto& range) { return std::uintptr_t(ref) - range.first < range.second; };
-            if (std::ranges::none_of(ownMemory, holdsRef)) return true;
-        }
+        };
+        graves[grave]->visit([&](const Object& node) {
+            traceReferencesTo(node);
+            for (const auto& component : node.attached) traceReferencesTo(*component);
+        });
     }
-    return false;
+
+    std::vector<std::unique_ptr<Object>> remembered;
+    while (!reached.empty()) {
+        const std::size_t grave = reached.back();
+        reached.pop_back();
+        if (!graves[grave]) continue;
+        remembered.push_back(std::move(graves[grave]));
+        reached.insert(reached.end(), gravesSeenFrom[grave].begin(), gravesSeenFrom[grave].end());
+    }
+    graves = std::move(remembered);
 }
 
 void World::unloadScene() {

@@ -5,6 +5,7 @@
 namespace zel {
 
 void Model::describe(Type<Model>& type) {
+    type.state("boneNodes", &Model::boneNodes);
     type.inherit<Renderer>();
     type.field("model", &Model::model);
     type.field("palette", &Model::palette);
