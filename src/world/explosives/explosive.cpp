@@ -1,6 +1,7 @@
 #include "world/explosives/explosive.h"
 
 #include "platform/navigation.h"
+#include "player/gear/bombs/bomb_defusal.h"
 #include "player/life/hit_messages.h"
 #include "player/life/life_script.h"
 #include "player/tags.h"
@@ -43,7 +44,7 @@ void Explosive::describe(Type<Explosive>& type) {
 
 void Explosive::onCreate() {
     initialYpos = position().y;
-    if (object().nameContains("Bomb")) defuseDialog = scene::find<DefusePrompt>("/HUDCamera/BOMBDEFUSALDialog/");
+    if (object().nameContains("Bomb")) defuseDialog = scene::find<BombDefusalDialog>("/HUDCamera/BOMBDEFUSALDialog/");
     if (!bombRedLight) bombRedLight = get<Particles>();
     if (islandMine && bombRedLight) bombRedLight->setEmitting(false);
 }
@@ -93,7 +94,7 @@ void Explosive::showDialog(bool shown) {
     } else {
         defuseDialog->hideDefuseUI();
     }
-    defuseDialog->releaseButton();
+    BombDefusalScript::isDefusing = false;
 }
 
 void Explosive::onTriggerEnter(const Collider& other) {

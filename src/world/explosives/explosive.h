@@ -5,6 +5,8 @@
 
 namespace zel {
 
+class BombDefusalDialog;
+
 /// What all explosives share: they go off once, when shot, when their countdown ends, or as a mine when trodden on.
 class Explosive : public Component, public Defusable {
 public:
@@ -62,7 +64,7 @@ private:
     int explodeCounter = 0;
     float initialYpos = 0;
     bool isDefuseUIShown = false;
-    Ref<DefusePrompt> defuseDialog;
+    Ref<BombDefusalDialog> defuseDialog;
 };
 
 }  // namespace zel

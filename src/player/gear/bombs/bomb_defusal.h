@@ -34,17 +34,17 @@ private:
 };
 
 /// On "/HUDCamera/BOMBDEFUSALDialog": a time bomb opens the panel through this while the player is in reach.
-class BombDefusalDialog final : public Component, public DefusePrompt {
+class BombDefusalDialog final : public Component {
 public:
     static void describe(Type<BombDefusalDialog>& type);
 
     Ref<Object> bombDefusalGUI;
 
-    void showDefuseUI() override;
-    void hideDefuseUI() override { bombDefusalGUI->setActive(false); }
-    void setTimer(float timeTick) override;
-    void setBombObject(Object& bombObject) override { defusalScript().bombScript = bombObject.get<Defusable>(); }
-    void releaseButton() override { BombDefusalScript::isDefusing = false; }
+    void showDefuseUI();
+    void hideDefuseUI() { bombDefusalGUI->setActive(false); }
+    /// In physics steps.
+    void setTimer(float timeTick);
+    void setBombObject(Object& bombObject) { defusalScript().bombScript = bombObject.get<Defusable>(); }
 
 private:
     BombDefusalScript& defusalScript() const { return *bombDefusalGUI->get<BombDefusalScript>(); }
