@@ -14,9 +14,9 @@ TEST(Explosive, HurtsInThreeRingsAndWallsShelterOnlyFromTheInnerTwo) {
         Vec3 at;
         float loss;
     };
-    const std::vector<Case> cases{{"Near", {3.9f, 0, 15}, 797},    {"Middle", {0, 0, 20.9f}, 397},
-                                  {"Far", {10.9f, 0, 16}, 97},     {"Beyond", {11.2f, 0, 14}, 0},
-                                  {"Sheltered", {-3, 0, 15}, 0},   {"FarBehindWall", {-9, 0, 15}, 97},
+    const std::vector<Case> cases{{"Near", {3.9f, 0, 15}, 797},  {"Middle", {0, 0, 20.9f}, 397},
+                                  {"Far", {10.9f, 0, 16}, 97},   {"Beyond", {11.2f, 0, 14}, 0},
+                                  {"Sheltered", {-3, 0, 15}, 0}, {"FarBehindWall", {-9, 0, 15}, 97},
                                   {"DummyBody", {0, 0, 13}, 0}};
     for (const Case& each : cases) game.target(each.name, each.at);
     game.script("send Barrel MeleeHit 50\nwait 0.5\nexpect field Barrel C4EBombScript.isDead == false");

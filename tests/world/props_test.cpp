@@ -99,7 +99,8 @@ TEST(Prop, StatueStaysPoweredForElevenSecondsFromItsFirstHit) {
 }
 
 TEST(Zone, SharesOnePaceAndLeavesOneAilment) {
-    Yard game("  - {prefab: damage_zone, at: [0, 0, 15], size: [8, 4, 8], damage: 13, steps: 10, ailment: wreck_smoke}");
+    Yard game(
+        "  - {prefab: damage_zone, at: [0, 0, 15], size: [8, 4, 8], damage: 13, steps: 10, ailment: wreck_smoke}");
     game.frame();
     const Object& first = game.target("AI_Enemy_1", {-1, 0, 15});
     game.target("AI_Enemy_2", {1, 0, 15});
