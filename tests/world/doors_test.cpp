@@ -1,13 +1,13 @@
 #include "platform/navigation.h"
 #include "world/doors/enclosures.h"
 #include "world/doors/hexa_gate_animations.h"
-#include "world/yard.h"
+#include "world/proving_ground.h"
 
 namespace zel {
 namespace {
 
 TEST(Portal, CarriesThePlayerAndAnyNumberOfPropsButSkipsThoseDestroyed) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: portal, id: far, name: Far, at: [20, 0, 20]}
   - {prefab: portal, at: [0, 0, 5], links: ["@far"]})");
     std::vector<Ref<Object>> bottles;
@@ -21,12 +21,12 @@ TEST(Portal, CarriesThePlayerAndAnyNumberOfPropsButSkipsThoseDestroyed) {
 TEST(Portal, SoldiersPatrolOnWhetherItCarriedThemOrNot) {
     for (const float radius : {1.6f, 0.2f}) {
         SCOPED_TRACE(radius);
-        Yard game(fmt::format(R"(
+        ProvingGround game(fmt::format(R"(
   - {{prefab: portal, id: far, name: Far, at: [-20, 0, 20]}}
   - {{prefab: portal, at: [20, 0, 5], links: ["@far"], radius: {}, once: true}}
   - {{id: Goal, at: [20, 0, 12]}}
   - {{prefab: soldier, at: [20, 0, 0], patrol: [Goal, [20, 0, 0]], oblivious: true}})",
-                              radius));
+                                       radius));
         game.script("until 20 field Portal TeleportScript.isTeleporting == true\nwait 1");
         EXPECT_EQ(game.object("AI_Enemy_Soldier").distanceTo(game.object("Far")) < 3, radius > 1);
         game.script("until 60 distance AI_Enemy_Soldier Goal < 1");
@@ -34,7 +34,7 @@ TEST(Portal, SoldiersPatrolOnWhetherItCarriedThemOrNot) {
 }
 
 TEST(HexaGate, SwallowsThePlayerOnlyOnceItHasOpened) {
-    Yard game("  - {prefab: hexa_gate, at: [0, 0, 0.6]}");
+    ProvingGround game("  - {prefab: hexa_gate, at: [0, 0, 0.6]}");
     game.script("wait 2\nexpect active PortBack == false");
     game.component<HexaGateAnimations>("HexaGate").AnimOpen();
     game.script(R"(
@@ -48,7 +48,7 @@ TEST(HexaGate, SwallowsThePlayerOnlyOnceItHasOpened) {
 TEST(SecurityGate, StopsThePlayerUnlessHeFollowsAGuard) {
     for (const char* kind : {"security_gate", "lift_gate"}) {
         SCOPED_TRACE(kind);
-        Yard game(fmt::format("  - {{prefab: {}, at: [0, 0, 5]}}", kind));
+        ProvingGround game(fmt::format("  - {{prefab: {}, at: [0, 0, 5]}}", kind));
         game.script("wait 1.5\nkey down W\nwait 3\nexpect position MainPlayer z < 5");
         game.spawn("{prefab: soldier, at: [1, 0, 7], oblivious: true, peaceful: true}");
         game.script("until 3 position MainPlayer z > 6");
@@ -56,7 +56,7 @@ TEST(SecurityGate, StopsThePlayerUnlessHeFollowsAGuard) {
 }
 
 TEST(RoomDoor, OpensAfterAWaitAndShutsBehind) {
-    Yard game("  - {prefab: room_door, at: [0, 0, 6]}");
+    ProvingGround game("  - {prefab: room_door, at: [0, 0, 6]}");
     game.script(R"(
         wait 1.5
         place MainPlayer 0 0 4.5
@@ -70,7 +70,7 @@ TEST(RoomDoor, OpensAfterAWaitAndShutsBehind) {
 }
 
 TEST(MonsterTrap, ShutsBehindItsMonsterAndNoticesThePlayerInside) {
-    Yard game("  - {prefab: monster_cage, at: [0, 0, 10], yaw: 180}");
+    ProvingGround game("  - {prefab: monster_cage, at: [0, 0, 10], yaw: 180}");
     const auto canWalkIn = [] { return navigation::findPath({0, 0, 0}, {0, 0, 11}).isComplete; };
     auto& trap = game.component<MonsterTrap>("MonsterTrap");
     game.wait(1);

@@ -1,12 +1,12 @@
 #include "world/explosives/c4e_bomb_script.h"
 #include "world/explosives/explosion_mat.h"
-#include "world/yard.h"
+#include "world/proving_ground.h"
 
 namespace zel {
 namespace {
 
 TEST(Explosive, HurtsInThreeRingsAndWallsShelterOnlyFromTheInnerTwo) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: barrel, at: [0, 0, 15]}
   - {name: Wall, at: [-1.5, 0, 15], BoxCollider: {size: [0.3, 8, 3]}})");
     struct Case {
@@ -26,7 +26,7 @@ TEST(Explosive, HurtsInThreeRingsAndWallsShelterOnlyFromTheInnerTwo) {
 }
 
 TEST(Explosive, GoesOffOnceHoweverManyPelletsHitAndSetsOffItsNeighbours) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: gas_tank, at: [0, 0, 20]}
   - {prefab: barrel, at: [-5, 0, 20]}
   - {prefab: barrel, name: Distant, at: [-15, 0, 20]})");
@@ -40,7 +40,7 @@ TEST(Explosive, GoesOffOnceHoweverManyPelletsHitAndSetsOffItsNeighbours) {
 }
 
 TEST(Explosive, MineKillsThePlayerWhoWalksOntoIt) {
-    Yard game("  - {prefab: buried_mine, at: [0, 0, 5]}");
+    ProvingGround game("  - {prefab: buried_mine, at: [0, 0, 5]}");
     game.script(R"(
         wait 2
         expect field Mine C4EBombScript.isDead == false
@@ -51,7 +51,7 @@ TEST(Explosive, MineKillsThePlayerWhoWalksOntoIt) {
 }
 
 TEST(Explosive, TimeBombQuickensThenClosesItsDialogAsItGoesOff) {
-    Yard game("  - {prefab: time_bomb, at: [0, 0, 0.8], seconds: 3}");
+    ProvingGround game("  - {prefab: time_bomb, at: [0, 0, 0.8], seconds: 3}");
     game.toughenPlayer();
     game.script(R"(
         wait 1
@@ -72,7 +72,7 @@ TEST(Explosive, TimeBombQuickensThenClosesItsDialogAsItGoesOff) {
 }
 
 TEST(Explosive, DefusedBombNeverGoesOff) {
-    Yard game("  - {prefab: time_bomb, at: [0, 0, 0.8], seconds: 9}");
+    ProvingGround game("  - {prefab: time_bomb, at: [0, 0, 0.8], seconds: 9}");
     game.script(R"(
         wait 1.5
         hold BombDefusal/Button 6
@@ -84,7 +84,7 @@ TEST(Explosive, DefusedBombNeverGoesOff) {
 }
 
 TEST(Explosive, CryoTankFreezesWithinItsOneRingAndSparesProps) {
-    Yard game("  - {prefab: cryo_tank, at: [0, 0, 15]}\n  - {prefab: crate, at: [0, 0, 17]}");
+    ProvingGround game("  - {prefab: cryo_tank, at: [0, 0, 15]}\n  - {prefab: crate, at: [0, 0, 17]}");
     game.target("Near", {4.9f, 0, 15});
     game.target("Far", {-5.2f, 0, 15});
     game.script(R"(

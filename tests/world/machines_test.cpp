@@ -1,11 +1,11 @@
 #include "world/machines/machine_life_script.h"
-#include "world/yard.h"
+#include "world/proving_ground.h"
 
 namespace zel {
 namespace {
 
 /// The frames, within so many, in which the named muzzle begins to flash.
-std::vector<int> shotFrames(Yard& game, std::string_view muzzle, int frames) {
+std::vector<int> shotFrames(ProvingGround& game, std::string_view muzzle, int frames) {
     std::vector<int> shots;
     bool wasFlashing = false;
     for (int frame = 0; frame < frames; ++frame) {
@@ -18,7 +18,7 @@ std::vector<int> shotFrames(Yard& game, std::string_view muzzle, int frames) {
 }
 
 TEST(Turret, WarmsUpThenFiresBurstsOfTen) {
-    Yard game("  - {prefab: turret, at: [0, 0, 8], interval: 15}");
+    ProvingGround game("  - {prefab: turret, at: [0, 0, 8], interval: 15}");
     const std::vector<int> shots = shotFrames(game, "Head/GunPoint", 250);
     ASSERT_GE(shots.size(), 11u);
     EXPECT_EQ(shots[0], 20 + 15);
@@ -27,14 +27,14 @@ TEST(Turret, WarmsUpThenFiresBurstsOfTen) {
 }
 
 TEST(Turret, DoubleTurretBeginsWithItsSecondBarrel) {
-    Yard game("  - {prefab: double_turret, at: [0, 0, 8], interval: 15}");
+    ProvingGround game("  - {prefab: double_turret, at: [0, 0, 8], interval: 15}");
     EXPECT_EQ(shotFrames(game, "BarrelPoint2", 100), (std::vector{35, 67, 99}));
 }
 
 TEST(Turret, EveryKindHitsAStandingPlayerAndRestsWhilePaused) {
     for (const char* kind : {"basic_turret", "turret", "double_turret", "electric_turret"}) {
         SCOPED_TRACE(kind);
-        Yard game(fmt::format("  - {{prefab: {}, at: [5, 0, 7]}}", kind));
+        ProvingGround game(fmt::format("  - {{prefab: {}, at: [5, 0, 7]}}", kind));
         game.toughenPlayer();
         ASSERT_TRUE(game.until(6, [&] { return game.lifeLost("MainPlayer") > 0; }));
         time::setScale(0);
@@ -45,7 +45,7 @@ TEST(Turret, EveryKindHitsAStandingPlayerAndRestsWhilePaused) {
 }
 
 TEST(Turret, HoldsFireOutOfRangeBehindAWallWhileStunnedAndWhenDead) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: turret, name: Far, at: [13, 0, 0]}
   - {prefab: turret, name: Blind, at: [0, 0, 8]}
   - {name: Wall, at: [0, 0, 4], BoxCollider: {size: [4, 8, 0.3]}}
@@ -58,7 +58,8 @@ TEST(Turret, HoldsFireOutOfRangeBehindAWallWhileStunnedAndWhenDead) {
 }
 
 TEST(MountedCannon, ShellsOnlyWhileMannedAndForgetsWhatIsGone) {
-    Yard game("  - {prefab: mounted_cannon, at: [0, 0, 5], interval: 2, MountedCannonScript: {cannonAccuracy: 0.5}}");
+    ProvingGround game(
+        "  - {prefab: mounted_cannon, at: [0, 0, 5], interval: 2, MountedCannonScript: {cannonAccuracy: 0.5}}");
     game.target("AI_Enemy_Far", {0, 0, 28});
     game.script(R"(
         wait 5
@@ -80,7 +81,7 @@ TEST(MountedCannon, ShellsOnlyWhileMannedAndForgetsWhatIsGone) {
 }
 
 TEST(MachineLife, IsStunnedThenDiesSmokesSinksAndGoes) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - name: AI_Panzer_AI_Vehicle
     id: hull
     at: [0, 0, 20]

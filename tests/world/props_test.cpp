@@ -1,12 +1,12 @@
 #include "platform/navigation.h"
 #include "state/mission/mission_monitor.h"
-#include "world/yard.h"
+#include "world/proving_ground.h"
 
 namespace zel {
 namespace {
 
 TEST(Prop, FistsBreakABarricadeAndOpenTheWay) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {id: Hidden, active: false}
   - {prefab: barricade, at: [0, 0, 4], reveals: "@Hidden"})");
     game.wait(1.5f);
@@ -19,13 +19,13 @@ TEST(Prop, FistsBreakABarricadeAndOpenTheWay) {
 }
 
 TEST(Prop, BottleLeavesItsRackAndIsHeard) {
-    Yard game("  - {name: Bottles, at: [0, 1, 9], children: [{prefab: bottle}]}");
+    ProvingGround game("  - {name: Bottles, at: [0, 1, 9], children: [{prefab: bottle}]}");
     game.script("send Bottle BulletHit 0\nframes 1\nexpect count SoundTagObjects == 1\nwait 2.1");
     EXPECT_EQ(game.object("Bottles").childCount(), 0);
 }
 
 TEST(Prop, PushedBarrelBlowsAGateThatFistsCannotHarm) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: pushable_barrel, at: [0, 0, 2]}
   - {prefab: blast_gate, at: [0, 0, 10]})");
     game.script(R"(
@@ -46,7 +46,7 @@ TEST(Prop, PushedBarrelBlowsAGateThatFistsCannotHarm) {
 }
 
 TEST(Prop, BridgeAndBouldersFallOnlyOnceTheirSupportIsBlown) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: bridge_pier, at: [20, 0, -4]}
   - {prefab: bridge_pier, at: [20, 0, 4]}
   - {prefab: bridge_panel, at: [20, 11, 0]}
@@ -64,7 +64,7 @@ TEST(Prop, BridgeAndBouldersFallOnlyOnceTheirSupportIsBlown) {
 }
 
 TEST(Prop, BaseGateDiesWhenAPanelIsRemoved) {
-    Yard game("  - {prefab: base_gate, at: [0, 0, 10]}");
+    ProvingGround game("  - {prefab: base_gate, at: [0, 0, 10]}");
     game.script(R"(
         send LeftPanel ObjectBreakHit 2000
         wait 1
@@ -74,7 +74,7 @@ TEST(Prop, BaseGateDiesWhenAPanelIsRemoved) {
 }
 
 TEST(Prop, EmpFloatsALooseProp) {
-    Yard game("  - {prefab: crate, at: [0, 0, 9], NavObstacle: remove, RigidBody: {}}");
+    ProvingGround game("  - {prefab: crate, at: [0, 0, 9], NavObstacle: remove, RigidBody: {}}");
     game.script(R"(
         wait 1
         send Crate EMPHit 1
@@ -86,7 +86,7 @@ TEST(Prop, EmpFloatsALooseProp) {
 }
 
 TEST(Prop, StatueStaysPoweredForElevenSecondsFromItsFirstHit) {
-    Yard game("  - {prefab: cat_statue, at: [0, 0, 9]}");
+    ProvingGround game("  - {prefab: cat_statue, at: [0, 0, 9]}");
     game.script(R"(
         send CatStatue EMPHit 0
         wait 6
@@ -99,7 +99,7 @@ TEST(Prop, StatueStaysPoweredForElevenSecondsFromItsFirstHit) {
 }
 
 TEST(Zone, SharesOnePaceAndLeavesOneAilment) {
-    Yard game(
+    ProvingGround game(
         "  - {prefab: damage_zone, at: [0, 0, 15], size: [8, 4, 8], damage: 13, steps: 10, ailment: wreck_smoke}");
     game.frame();
     const Object& first = game.target("AI_Enemy_1", {-1, 0, 15});
@@ -112,7 +112,7 @@ TEST(Zone, SharesOnePaceAndLeavesOneAilment) {
 }
 
 TEST(Zone, BeamBurnsOnlyWhileItPlaysAndPlantPoisonsAfterExposure) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: zone, name: Beam, at: [-9, 0, 9], size: [2, 1, 2], Particles: {effect: fire, playOnEnable: false}, FireBeamDamage: {}}
   - {prefab: zone, at: [9, 0, 9], size: [2, 1, 2], PlantColliderDamageScript: {statusAilmentPrefab: poison_ailment}})");
     game.frame();
@@ -128,7 +128,7 @@ TEST(Zone, BeamBurnsOnlyWhileItPlaysAndPlantPoisonsAfterExposure) {
 }
 
 TEST(Zone, BumperSmashesPropsOnlyWhileItsAgentMoves) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: crate, name: Beside, at: [10, 0, -1.2], NavObstacle: remove}
   - {prefab: crate, name: Ahead, at: [10, 0, 5], NavObstacle: remove}
   - {name: Rover, at: [10, 0, 0], NavAgent: {}, RigidBody: {isKinematic: true}, children: [{prefab: zone, size: [2, 2, 2], DamageColliderScript: {}}]})");
@@ -138,7 +138,7 @@ TEST(Zone, BumperSmashesPropsOnlyWhileItsAgentMoves) {
 }
 
 TEST(Zone, PitSwallowsAndKillsWhoeverWalksIn) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: pit, at: [0, 0, 5]}
   - {prefab: pit, name: Deep, at: [20, 0, 0], AreaDamage: remove, NavMeshHoleScript: {addRigidBody: true}}
   - {prefab: soldier, at: [20, 0, -5], patrol: [[20, 0, 8], [20, 0, -5]], oblivious: true})");
@@ -155,14 +155,14 @@ TEST(Zone, PitSwallowsAndKillsWhoeverWalksIn) {
 }
 
 TEST(Zone, TriggerWakesASpawnerOnce) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: spawner, id: nest, at: [0, 0, 20], spawns: crate, extra: 1, active: false}
   - {prefab: enable_trigger, at: [0, 0, 6], enables: ["@nest"]})");
     game.script("wait 1\nexpect count Crate == 0\nplace MainPlayer 0 0 6\nwait 1\nexpect count Crate == 2");
 }
 
 TEST(Pickup, TimedOneIsOpenOnlyInItsWindowAndTakenIsTaken) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: transmission, name: Taken, at: [0, 0, 0], from: 10, until: 12}
   - {prefab: transmission, name: Missed, at: [9, 0, 0], from: 10, until: 12})");
     game.script("wait 2\nexpect active Taken == true\nexpect text Taken/Label == Transmission");

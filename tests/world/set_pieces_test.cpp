@@ -1,5 +1,5 @@
+#include "world/proving_ground.h"
 #include "world/scripted/cinematic_cameras.h"
-#include "world/yard.h"
 
 namespace zel {
 namespace {
@@ -13,7 +13,7 @@ std::string railway(std::string_view options) {
 }
 
 TEST(Train, StartsAfterAnOddDelayAndHaltsAtAStopThatItJumps) {
-    Yard game(railway("delay: 1.01, speed: 90, stop: 60, derailable: false"));
+    ProvingGround game(railway("delay: 1.01, speed: 90, stop: 60, derailable: false"));
     game.script(R"(
         wait 1
         expect field Train TrainEngineScript.isStart == false
@@ -24,7 +24,7 @@ TEST(Train, StartsAfterAnOddDelayAndHaltsAtAStopThatItJumps) {
 }
 
 TEST(Train, CallsAtItsStationAndRunsOnToTheEndOfTheLine) {
-    Yard game(railway("station: 40, stationSteps: 100, derailable: false"));
+    ProvingGround game(railway("station: 40, stationSteps: 100, derailable: false"));
     game.script(R"(
         until 20 log "Station Stop" == 1
         wait 1.9
@@ -36,7 +36,7 @@ TEST(Train, CallsAtItsStationAndRunsOnToTheEndOfTheLine) {
 }
 
 TEST(Train, PassesOverSoundTrackAndDerailsAtBlownTrack) {
-    Yard game(railway("delay: 1") + R"(
+    ProvingGround game(railway("delay: 1") + R"(
   - {prefab: track_piece, at: [10, 0, -10]}
   - {prefab: track_piece, name: Blown, at: [10, 0, 12]})");
     game.script(R"(
@@ -53,7 +53,7 @@ TEST(Train, PassesOverSoundTrackAndDerailsAtBlownTrack) {
 }
 
 TEST(Train, RunsOverAPlayerOnTheTrack) {
-    Yard game(railway("stop: 70"));
+    ProvingGround game(railway("stop: 70"));
     game.script(R"(
         place MainPlayer 10 0 0
         until 8 field MainPlayer LifeScript.isDead == true
@@ -62,7 +62,7 @@ TEST(Train, RunsOverAPlayerOnTheTrack) {
 }
 
 TEST(Helicopter, TakesOnlyItsPassengerAndClimbsAway) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {prefab: helicopter, id: heli, at: [2.1, 0, 0], yaw: 180}
   - {prefab: general, at: [0, 0, -22], patrol: ["@heli/Boarding"], oblivious: true, peaceful: true})");
     game.script(R"(
@@ -80,7 +80,7 @@ TEST(Helicopter, TakesOnlyItsPassengerAndClimbsAway) {
 }
 
 TEST(Cinematic, KeepsToItsTimetable) {
-    Yard game(R"(
+    ProvingGround game(R"(
   - {id: King, at: [0, 0, 9]}
   - {prefab: cinematic_cameras, king: "@King", meeting: centre})");
     auto& cameras = game.component<CinematicCamerasKingAndPlayer>("CinematicCameras");

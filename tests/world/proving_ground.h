@@ -6,9 +6,9 @@
 namespace zel {
 
 /// A mission on open ground with these objects in it, one to a line. The player stands at the origin, facing +Z.
-class Yard : public TestRun {
+class ProvingGround : public TestRun {
 public:
-    explicit Yard(std::string_view objects) {
+    explicit ProvingGround(std::string_view objects) {
         load(fmt::format("extends: mission\nsite: proving_ground\nstart: centre\nobjects:\n{}", objects));
     }
 
