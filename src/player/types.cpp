@@ -16,9 +16,7 @@
 #include "player/noise/sound_flag_expire_script.h"
 #include "player/noise/sound_sensing_flags_script.h"
 #include "player/noise/terrain_tools.h"
-#include "player/pad/hard_controller_script.h"
-#include "player/pad/key_controls.h"
-#include "player/pad/setup_entrances.h"
+#include "player/pad/types.h"
 #include "player/suit/hud_armor_player_script.h"
 #include "player/suit/player_armor_manager.h"
 #include "player/weapons/laser_pointer_script.h"
@@ -52,10 +50,7 @@ void addPlayerTypes(Registry& types) {
     types.add<SoundFlagExpireScript>("SoundFlagExpireScript");
     types.add<SoundSensingFlagsScript>("SoundSensingFlagsScript");
 
-    types.add<HardControllerScript>("HardControllerScript");
-    types.add<KeyControls>("KeyControls");
-    types.add<ButtonGotoControllermap>("ButtonGotoControllermap");
-    types.add<ControllerButtonmark>("ControllerButtonmark");
+    addPadTypes(types);
 
     types.add<ArmorEnterButtonScript>("ArmorEnterButtonScript");
     types.add<HudArmorPlayerScript>("HudArmorPlayerScript");

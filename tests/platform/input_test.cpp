@@ -137,12 +137,12 @@ TEST(Bindings, ReadLenientlyButFailWholeOnAnUnreadableValue) {
                                  "</AxisConfiguration><Other/><AxisConfiguration/></InputConfiguration></Input>");
     };
     const auto sparse =
-        read("<type>what</type> <positive>joystick4button19</positive> <negative>?</negative> <axis>99</axis>");
+        read("<type>what</type> <positive>joystick4button19</positive> <negative>?</negative> <axis>9</axis>");
     const AxisEntry expected{.name = "e", .positive = static_cast<KeyCode>(429), .axis = 9};
     EXPECT_EQ(sparse.value().configurations.at(0).entries, std::vector{expected});
 
     for (const char* bad :
-         {"<gravity>1,5</gravity>", "<gravity>nan</gravity>", "<snap>2</snap>", "<axis/>", "<axis>"}) {
+         {"<gravity>1,5</gravity>", "<gravity>nan</gravity>", "<snap>2</snap>", "<axis/>", "<axis>", "<axis>10</axis>", "<joystick>-1</joystick>"}) {
         EXPECT_FALSE(read(bad)) << bad;
     }
 }

@@ -86,8 +86,10 @@ std::optional<AxisEntry> readEntry(pugi::xml_node element) {
         readable = false;
     });
     // The game looks these up in tables.
-    entry.axis = std::clamp(entry.axis, 0, input::axesPerPad - 1);
-    entry.joystick = std::clamp(entry.joystick, 0, input::padCount - 1);
+    if (entry.axis < 0 || entry.axis >= input::axesPerPad || entry.joystick < 0 || entry.joystick >= input::padCount) {
+        log::error("The controller file has an axis or joystick out of range in '{}'", entry.name);
+        readable = false;
+    }
     return readable ? std::optional(entry) : std::nullopt;
 }
 

@@ -66,12 +66,20 @@ bool ButtonCursor::isClickable(const Ref<Object>& button) {
     return item && item->isLive() && (item->isClickable() || isScrolledOutOfOpenList(*button));
 }
 
+bool ButtonCursor::click(const Ref<Object>& button, Receiver receiver) {
+    if (!button || !button->isActive()) return false;
+    const Ref<Button> item = button->get<Button>();
+    button->send("Clicked", Ref<Entity>(item), receiver);
+    if (item) item->playClickSound();
+    return true;
+}
+
 Ref<Object> ButtonCursor::nearestButton(Direction direction, float spacing) const {
     Ref<Object> nearest = selectedButton;
     float leastDistance = std::numeric_limits<float>::max();
     for (const Ref<Object>& button : buttonList) {
         if (!button || button == selectedButton) continue;
-        const Vec3 offset = button->position() - position();
+        const Vec3 offset = offsetTo(*button);
         if (length(offset) >= leastDistance || !liesTowards(offset, direction, spacing)) continue;
         if (!mayReach(*button, direction) || !isClickable(button)) continue;
         nearest = button;
@@ -120,6 +128,14 @@ void ButtonCursor::startFocusCheck() {
     after(focusCheckSeconds, [this] {
         if (!isClickable(selectedButton)) moveCursor(Direction::any);
     });
+}
+
+Vec3 ButtonCursor::offsetTo(const Object& button) const {
+    return glm::inverse(object().rotation()) * (button.position() - position());
+}
+
+void ButtonCursor::takeDepthOfFocus() {
+    object().setPosition(position() + object().forward() * offsetTo(*selectedButton).z);
 }
 
 void ButtonCursor::follow(float share) {

@@ -23,6 +23,9 @@ protected:
     /// On screen and uncovered, or merely scrolled out of a list that is.
     static bool isClickable(const Ref<Object>& button);
 
+    /// Sends "Clicked" and plays its sound. False if the button is missing or inactive.
+    static bool click(const Ref<Object>& button, Receiver receiver = Receiver::required);
+
     virtual void moveCursor(Direction direction) = 0;
     /// A further condition on the buttons that a move may reach.
     virtual bool mayReach(const Object& /*button*/, Direction /*direction*/) const { return true; }
@@ -39,11 +42,16 @@ protected:
     void moveByPadAndArrows();
     /// A little later, leaves a button that the press has covered or hidden.
     void startFocusCheck();
+    void takeDepthOfFocus();
     /// Closes so much of the way to the focused button.
     void follow(float share);
     void showFrame(bool on);
 
     int buttonHoldCount = 0;
+
+private:
+    /// In the screen's axes, however its camera is turned.
+    Vec3 offsetTo(const Object& button) const;
 };
 
 }  // namespace zel

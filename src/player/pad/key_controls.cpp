@@ -1,6 +1,6 @@
 #include "player/pad/key_controls.h"
 
-#include "player/pad/x_control_setup.h"
+#include "player/pad/setup/x_control_setup.h"
 
 namespace zel {
 namespace {
@@ -47,16 +47,10 @@ void KeyControls::onLateFrame() {
     showFrame(hasFocus && isClickable(selectedButton));
 }
 
-bool KeyControls::click(const Ref<Object>& button) {
-    if (!isClickable(button)) return false;
-    button->send("Clicked", Ref<Entity>(button->get<Button>()), Receiver::optional);
-    button->get<Button>()->playClickSound();
-    return true;
-}
-
 bool KeyControls::answerShortcuts() {
     const auto clickByPath = [](const char* path) {
-        return click(scene::find(fmt::format("/Main Camera/HUDCamera/{}", path)));
+        const Ref<Object> button = scene::find(fmt::format("/Main Camera/HUDCamera/{}", path));
+        return isClickable(button) && click(button);
     };
     if (input::wasPressed("START") && std::ranges::any_of(onwardButtons, clickByPath)) return true;
     return (input::wasPressed("BACK") || input::wasPressed("Cancel")) && std::ranges::any_of(backButtons, clickByPath);
@@ -72,7 +66,7 @@ void KeyControls::navigate() {
 
 void KeyControls::submit() {
     if (!selectedButton) return goToSelectedButton();
-    click(selectedButton);
+    if (isClickable(selectedButton)) click(selectedButton, Receiver::optional);
     startFocusCheck();
 }
 
@@ -94,7 +88,7 @@ void KeyControls::moveCursor(Direction direction) {
 void KeyControls::goToSelectedButton() {
     if (!selectedButton && !buttonList.empty()) selectedButton = buttonList.front();
     if (!selectedButton) return;
-    object().setPosition({position().x, position().y, selectedButton->position().z});
+    takeDepthOfFocus();
 
     // A list scrolls only to the panel among whose children it finds the cursor.
     if (isClickable(selectedButton)) {

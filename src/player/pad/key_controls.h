@@ -19,8 +19,6 @@ private:
     void onLateFrame() override;
     void moveCursor(Direction direction) override;
 
-    /// True if it clicked the button.
-    static bool click(const Ref<Object>& button);
     static bool answerShortcuts();
     void navigate();
     void submit();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace zel {
+
+void addPadTypes(Registry& types);
+
+}  // namespace zel
