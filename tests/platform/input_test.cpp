@@ -141,8 +141,8 @@ TEST(Bindings, ReadLenientlyButFailWholeOnAnUnreadableValue) {
     const AxisEntry expected{.name = "e", .positive = static_cast<KeyCode>(429), .axis = 9};
     EXPECT_EQ(sparse.value().configurations.at(0).entries, std::vector{expected});
 
-    for (const char* bad :
-         {"<gravity>1,5</gravity>", "<gravity>nan</gravity>", "<snap>2</snap>", "<axis/>", "<axis>", "<axis>10</axis>", "<joystick>-1</joystick>"}) {
+    for (const char* bad : {"<gravity>1,5</gravity>", "<gravity>nan</gravity>", "<snap>2</snap>", "<axis/>", "<axis>",
+                            "<axis>10</axis>", "<joystick>-1</joystick>"}) {
         EXPECT_FALSE(read(bad)) << bad;
     }
 }

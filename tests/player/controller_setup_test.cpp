@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/input.h"
+#include "player/pad/key_controls.h"
 #include "support/test_run.h"
 
 namespace zel {
@@ -99,6 +100,26 @@ TEST(ControllerSetup, AScanIgnoresKeysTimesOutAndClears) {
     // It was left in remap mode.
     scene::load("ControllerSetupMenu");
     game.script("frames 2\nexpect static XControlSetup.isRemapMode == false");
+}
+
+TEST(ControllerSetup, TheCursorReachesEveryControl) {
+    TestRun game;
+    game.script("start ControllerSetupMenu\ntap RemapButton\npad press 0");
+    KeyControls& cursor = game.component<KeyControls>("KeyCursor");
+    for (const char* tab : {"GamepadTab", "KeyboardTab"}) {
+        game.script(fmt::format("tap {}", tab));
+        std::vector<Ref<Object>> reached{game.object(tab)};
+        for (std::size_t from = 0; from < reached.size(); ++from) {
+            for (const char* arrow : {"Left", "Right", "Up", "Down"}) {
+                cursor.selectedButton = reached[from];
+                game.script(fmt::format("wait 0.5\nkey press {}", arrow));
+                if (std::ranges::count(reached, cursor.selectedButton) == 0) reached.push_back(cursor.selectedButton);
+            }
+        }
+        for (const Ref<Object>& button : cursor.buttonList) {
+            EXPECT_EQ(std::ranges::count(reached, button), button->isActive() ? 1 : 0) << button->path();
+        }
+    }
 }
 
 TEST(ControllerSetup, AFileWithAnAxisOutOfRangeChangesNothing) {

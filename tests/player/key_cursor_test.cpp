@@ -77,7 +77,8 @@ TEST_F(KeyCursor, PressesNothingCoveredAndOutlivesItsHiddenButton) {
     after("pad press 0");
     game.object("UpgradeDialog").setActive(true);
     EXPECT_EQ(after("pad press 0"), "CancelButton");
-    game.script("expect log clicked == 0\npad press 4\nexpect log \"clicked CancelButton\" == 1\nexpect log clicked == 1");
+    game.script(
+        "expect log clicked == 0\npad press 4\nexpect log \"clicked CancelButton\" == 1\nexpect log clicked == 1");
 
     game.object("UpgradeDialog").setActive(false);
     EXPECT_EQ(after("wait 0"), "B");

@@ -50,9 +50,7 @@ protected:
     }
     void until(std::string_view condition) { game.script(fmt::format("until 12 {}", condition)); }
     void expect(std::string_view condition) { game.script(fmt::format("expect {}", condition)); }
-    std::string focus() {
-        return game.component<ButtonCursor>("XGameControls").selectedButton->name();
-    }
+    std::string focus() { return game.component<ButtonCursor>("XGameControls").selectedButton->name(); }
 
     void enterRangeArmed() {
         game.script(R"(setting ArmorItems_0 string zero-buttons_Gun1-buttons_Gun2-buttons_Bomb1-
@@ -78,7 +76,7 @@ TEST_P(PlayingBy, GoesFromTheTitleThroughAMissionAndBack) {
     press(submit);  // The first only takes the focus.
     expect("scene == MainScene");
     for (const std::string next : {"ChaptersScene", "MissionSelectScene"}) {
-        press(submit);
+        press(start);
         until("scene == " + next);
         game.wait(5);
     }

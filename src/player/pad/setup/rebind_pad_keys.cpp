@@ -46,7 +46,8 @@ Task RebindPadKeys::StartInputScanDelayed() {
     m_keyDescription->text = "...";
     constexpr std::array handlers{&RebindPadKeys::HandleKeyScan, &RebindPadKeys::HandleJoystickButtonScan,
                                   &RebindPadKeys::HandleJoystickAxisScan};
-    input::startScan(*this, {rebinding::scanKinds(m_rebindType, m_allowAnalogButton), m_joystick, m_timeout, m_cancelButton},
+    input::startScan(*this,
+                     {rebinding::scanKinds(m_rebindType, m_allowAnalogButton), m_joystick, m_timeout, m_cancelButton},
                      std::bind_front(handlers[static_cast<int>(m_rebindType)], this));
 }
 
