@@ -1,5 +1,8 @@
 #include "ai/vehicles/ai_car.h"
 
+#include "platform/navigation.h"
+#include "world/parts.h"
+
 namespace zel {
 namespace {
 
@@ -19,6 +22,7 @@ void AI_Car::describe(Type<AI_Car>& type) {
 }
 
 void AI_Car::drive() {
+    switchFirst<NavObstacle>(object(), !isRunning);
     if (!isRunning) {
         stopAnimation();
         pauseEngine();

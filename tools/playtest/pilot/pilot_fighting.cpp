@@ -1,5 +1,6 @@
 #include "ai/soldier/agent_nav_mesh_script.h"
 #include "player/tags.h"
+#include "playtest/pilot/detour.h"
 #include "playtest/pilot/pilot.h"
 #include "state/mission/mission_monitor.h"
 
@@ -62,7 +63,7 @@ void Pilot::shoot(Object& target, const Manner& manner) {
         const bool isStalking = !senses::isAlerted(target) && isCharacter(target) &&
                                 groundDistanceTo(target.position()) < manner.within.value_or(usualRange);
         if (manner.isStill ||
-            !stepTowards(target.position(), manner.gait.value_or(isStalking ? Gait::walk : Gait::run))) {
+            !stepTowards(detour::vantageOn(target), manner.gait.value_or(isStalking ? Gait::walk : Gait::run))) {
             halt();
             tick();
         }

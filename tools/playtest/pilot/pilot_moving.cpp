@@ -1,3 +1,4 @@
+#include "playtest/pilot/detour.h"
 #include "playtest/pilot/pilot.h"
 
 namespace zel::playtest {
@@ -66,7 +67,7 @@ bool Pilot::stepTowards(Vec3 goal, Gait gait) {
         way.corners.erase(way.corners.begin());
     if (way.corners.empty()) return false;
 
-    float heading = headingOf(way.corners.front() - position());
+    float heading = detour::headingRoundTanks(position(), way.corners.front());
     if (distance(position(), lastProgress) > leastProgress) {
         lastProgress = position();
         framesWithoutProgress = 0;
