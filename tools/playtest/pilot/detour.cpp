@@ -33,10 +33,10 @@ float headingRoundTanks(Vec3 from, Vec3 to) {
     return heading;
 }
 
-Vec3 vantageOn(Object& target) {
+std::optional<Vec3> vantageOn(Object& target) {
     const Object& root = target.root();
     const Vec3 side = flattened(target.position() - root.position());
-    if (!root.get<Tank>() || length(side) < 1) return target.position();
+    if (!root.get<Tank>() || length(side) < 1) return std::nullopt;
     return root.position() + normalized(side) * vantageDistance * root.scale().x;
 }
 

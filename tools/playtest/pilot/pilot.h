@@ -75,6 +75,7 @@ private:
     std::optional<Vec3> shotAt(Object& target, const Manner& manner) const;
     /// False if the chance went before the shot.
     bool aimAndFire(Object& target, const Manner& manner);
+    void makeRoom(Object& target);
     bool fightBack(const Manner& manner);
     /// One frame of waiting or circling beyond the sight of a guard who looks this way; false if there is no need.
     bool keepOutOfSight(Object& target);

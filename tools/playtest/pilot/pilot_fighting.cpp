@@ -10,7 +10,13 @@ namespace {
 using senses::Spot;
 
 constexpr float usualRange = 16;
+/// Beyond this only large things are shot at, such as a plane, and the aim may stray further.
+constexpr float farShot = 35;
+constexpr float missPerFarMetre = 0.015f;
 constexpr int longestAimFrames = 120;
+/// This near, the camera may never get a line on what the player himself could touch.
+constexpr float crampedDistance = 5;
+constexpr int crampedAimFrames = 24;
 /// The camera trails the finger by about this long, and the shot leaves a frame after the last look.
 constexpr float aimLagSeconds = 0.16f;
 
@@ -62,8 +68,8 @@ void Pilot::shoot(Object& target, const Manner& manner) {
         if (fightBack(manner)) continue;
         const bool isStalking = !senses::isAlerted(target) && isCharacter(target) &&
                                 groundDistanceTo(target.position()) < manner.within.value_or(usualRange);
-        if (manner.isStill ||
-            !stepTowards(detour::vantageOn(target), manner.gait.value_or(isStalking ? Gait::walk : Gait::run))) {
+        const Vec3 vantage = detour::vantageOn(target).value_or(target.position());
+        if (manner.isStill || !stepTowards(vantage, manner.gait.value_or(isStalking ? Gait::walk : Gait::run))) {
             halt();
             tick();
         }
@@ -102,8 +108,14 @@ bool Pilot::aimAndFire(Object& target, const Manner& manner) {
             body().isManualAiming && !body().isUnableToFire &&
             senses::rayHits(camera.position(), camera.forward(), target, manner.spot, body().object());
         framesOnTarget = isOnTarget ? framesOnTarget + 1 : 0;
+        const bool isCramped = groundDistanceTo(target.position()) < crampedDistance && !manner.isStill;
+        if (isCramped && !isOnTarget && frame > crampedAimFrames) {
+            makeRoom(target);
+            return false;
+        }
         const float miss = length(cross(toPoint + motion, camera.forward()));
-        const float allowedMiss = (manner.spot == Spot::head ? 0.04f : 0.12f) + 0.004f * framesOnTarget;
+        const float allowedMiss = (manner.spot == Spot::head ? 0.04f : 0.12f) + 0.004f * framesOnTarget +
+ missPerFarMetre * std::max(0.0f, length(toPoint) - farShot);
         if (framesOnTarget >= framesToSettle(length(toPoint), manner.spot) && miss < allowedMiss) {
             hands.release();
             tick();
@@ -119,6 +131,15 @@ bool Pilot::aimAndFire(Object& target, const Manner& manner) {
     stepAlong(headingOf(target.position() - position()), body().isCrouching ? Gait::crouch : Gait::walk);
     halt();
     return false;
+}
+
+void Pilot::makeRoom(Object& target) {
+    constexpr int frames = 18;
+    const Vec3 backAndAside = headingDirection(headingOf(position() - target.position()) + 45) * 3.0f;
+    const Vec3 spot = detour::vantageOn(target).value_or(position() + backAndAside);
+    stepAlong(headingOf(spot - position()), Gait::run);  // Cancels the aim.
+    for (int frame = 0; frame < frames && stepTowards(spot, Gait::run);) ++frame;
+    halt();
 }
 
 bool Pilot::fightBack(const Manner& manner) {
