@@ -36,7 +36,8 @@ TEST_F(CarrierTest, AnAlarmStopsTheTruckAndPutsItsSoldiersDown) {
         std::string_view alarm;
         bool ignoresNoise;
     };
-    for (const Case& each : {Case{"send Body BulletHit 30", false}, {"spawn noise_pistol -20 0 10 SoundTagHGun1(Clone)", false},
+    for (const Case& each : {Case{"send Body BulletHit 30", false},
+                             {"spawn noise_pistol -20 0 10 SoundTagHGun1(Clone)", false},
                              {"place MainPlayer -22 0 0", true}}) {
         SCOPED_TRACE(each.alarm);
         const auto truck = setOff<AI_Car>("{prefab: truck}");
@@ -47,7 +48,8 @@ TEST_F(CarrierTest, AnAlarmStopsTheTruckAndPutsItsSoldiersDown) {
         EXPECT_TRUE(shows(truck->object(), "vehicle_alert"));
         EXPECT_LT(truck->enemyOperator2->distanceTo(*truck->spawnPoint2), 1);
         EXPECT_EQ(truck->enemyOperator2->get<AgentNavMeshScript>()->ignoreMajorAllert, each.ignoresNoise);
-        for (const Ref<Object>& gone : {truck->enemyOperator1, truck->enemyOperator2, Ref<Object>(truck->object())}) gone->destroy();
+        for (const Ref<Object>& gone : {truck->enemyOperator1, truck->enemyOperator2, Ref<Object>(truck->object())})
+            gone->destroy();
         wait(20);
     }
 }

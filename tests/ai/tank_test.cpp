@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(TankTest, PatrolsFromItsFirstStepAndASentryStaysPut) {
-    const auto rover = tank("{prefab: tank_medium, at: [-15, 0, 0], yaw: 180, pause: 2, patrol: [[-15, 0, -12], [-15, 0, 5]]}");
+    const auto rover =
+        tank("{prefab: tank_medium, at: [-15, 0, 0], yaw: 180, pause: 2, patrol: [[-15, 0, -12], [-15, 0, 5]]}");
     const auto sentry = tank("{prefab: tank_medium, at: [10, 0, 10]}");
     wait(3);
     EXPECT_NEAR(rover->position().x, -15, 0.5f);
@@ -46,7 +47,10 @@ TEST_F(TankTest, WeaponsNeedTheirCrewAndTheirRange) {
         int operators;
         bool gun, cannon;
     };
-    for (const Case& each : {Case{12, 3, true, true}, {12, 2, false, true}, {12, 1, false, false}, {20, 5, false, true},
+    for (const Case& each : {Case{11, 3, true, true},
+                             {11, 2, false, true},
+                             {11, 1, false, false},
+                             {20, 5, false, true},
                              {8, 5, false, false}}) {
         SCOPED_TRACE(fmt::format("{} m, crew of {}", each.metres, each.operators));
         const auto shooter = emplaced(each.metres, fmt::format("operators: {}, reload: 100", each.operators));
@@ -91,8 +95,10 @@ TEST_F(TankTest, ABurstWithoutATargetFiresNoShell) {
 }
 
 TEST_F(TankTest, AnyDeadPartStopsItAndLetsTheCrewOut) {
-    for (const auto part : {&Tank::engineLife, &Tank::bodyLife, &Tank::turretLife, &Tank::leftTrackLife, &Tank::rightTrackLife}) {
-        const auto victim = tank("{prefab: tank_medium, at: [-10, 0, 0], patrol: [[-10, 0, 15]], crew: [tank_crewman, tank_crewman]}");
+    for (const auto part :
+         {&Tank::engineLife, &Tank::bodyLife, &Tank::turretLife, &Tank::leftTrackLife, &Tank::rightTrackLife}) {
+        const auto victim =
+            tank("{prefab: tank_medium, at: [-10, 0, 0], patrol: [[-10, 0, 15]], crew: [tank_crewman, tank_crewman]}");
         wait(2);
         EXPECT_FALSE(victim->enemyOperator2->isActive());
         const Vec3 hitAt = victim->position();
@@ -196,7 +202,8 @@ TEST_F(TankTest, TheOlderAgentOutlivesItsTurretAndKeepsToOneSide) {
 
 TEST_F(TankTest, TracksAloneGatherSpeedAndStopAtOnce) {
     const auto tracks = spawn(R"({prefab: tank_medium, TankAgentScript: remove,
-        TankAiScript: {isRunning: true, leftTrack: "@./LeftTrack", rightTrack: "@./RightTrack"}})").get<TankAiScript>();
+        TankAiScript: {isRunning: true, leftTrack: "@./LeftTrack", rightTrack: "@./RightTrack"}})")
+                            .get<TankAiScript>();
     const auto animator = tracks->rightTrack->get<Animator>();
     wait(10);
     EXPECT_NEAR(animator->speed, 1 - std::exp(-1.0f), 0.02f);

@@ -115,7 +115,7 @@ bool Pilot::aimAndFire(Object& target, const Manner& manner) {
         }
         const float miss = length(cross(toPoint + motion, camera.forward()));
         const float allowedMiss = (manner.spot == Spot::head ? 0.04f : 0.12f) + 0.004f * framesOnTarget +
- missPerFarMetre * std::max(0.0f, length(toPoint) - farShot);
+                                  missPerFarMetre * std::max(0.0f, length(toPoint) - farShot);
         if (framesOnTarget >= framesToSettle(length(toPoint), manner.spot) && miss < allowedMiss) {
             hands.release();
             tick();
