@@ -17,17 +17,20 @@ const ChapterRows trainingRows{{
      "Cross to the other side. Where the way is blocked, break through: with your fists for now, later with a "
      "strong gun or a bomb."},
     {"Shooting Practice", "* ", 60, 100, 0, open, sceneFog,
-     "Shoot all 16 bottles on the range. Aim by hand, since automatic aim always picks the nearest enemy.\n\n"
+     "Shoot all 16 bottles on the range. Automatic aim always picks the nearest enemy, so switch on the gun's slot "
+     "and aim by hand.\n\n"
      "     First get a gun in the setup menu, equip it and buy ammunition."},
     {"Tranquilizer", "*", 50, 300, 3, open, sceneFog,
-     "Put every soldier to sleep with tranquilizer darts. Kill nobody.\n\n"
+     "Put every soldier to sleep with tranquilizer darts. Kill nobody. Get and equip the darts in the setup "
+     "menu, and switch on their slot before you shoot.\n\n"
      "     A dart only works on the head. If he wears a helmet, hit the bare part below it."},
     {"Fireworks", "*", 30, 200, 0, open, sceneFog,
-     "Push the red barrels up to the gate, stand well back and shoot them. A blast destroys obstacles at once.\n\n"
+     "Bring a loaded gun. Push a red barrel up to the gate, stand well back and shoot it. "
+     "A blast destroys obstacles at once.\n\n"
      "     Remember that on a stealth mission it also tells everybody where you are."},
     {"Tranquilizer 2", "* *", 50, 500, 3, open, sceneFog,
      "Put every soldier to sleep again. This time they are armed.\n\n"
-     "     Shoot an object with a silenced gun and the noise will draw them out of cover."},
+     "     Your dart gun is silenced: shoot an object with it, and its clatter will draw them out of cover."},
     {"War Dogs", "* * ", 90, 700, 1, open, sceneFog,
      "Cross the base without being seen. The dogs sense you from farther away than their handler does.\n\n"
      "     Shoot a bottle, or anything else that makes a noise, to draw them off."},
