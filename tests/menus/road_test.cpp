@@ -1,0 +1,169 @@
+// From the title to a mission and back, as a new player goes.
+
+#include "menus/menu_run.h"
+
+namespace zel {
+namespace {
+
+constexpr std::string_view toTitle = R"(
+    setting MissionUnlocked_TrainingTraining_4 int 1   # in place of winning the two before it
+    start Loader
+    until 5 scene == MainScene
+    expect active SplashScreen == true
+    wait 8.5
+)";
+
+constexpr std::string_view armedInTraining4 = R"(
+    until 1 scene == Training_4
+    wait 1
+    expect field MainPlayer GunSelectionScript.selectedGunIndex == 1
+    expect setting GUN1_TotalAmmo == 11
+    expect setting ArmorItems_0 contains zero-buttons_Gun1-empty-
+)";
+
+class RoadByTaps : public testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(RoadByTaps, LeadsToAWinAndThenToTheRangeWithAGun) {
+    MenuRun run({.screenSize = GetParam()});
+    run.script(toTitle);
+    run.script(R"(
+        tap PlayButton
+        until 2 scene == ChaptersScene
+        wait 2
+        tap NextButton
+        until 2 scene == MissionSelectScene
+        wait 3.5
+        expect text desText contains "No Mission Selected"
+        tap panel-Training-Training_2
+        expect setting LastSelectedMission == none
+        tap panel-Training-Training_1
+        wait 0.5
+        expect text desText contains "Time Completed: ( --:--.-"
+        tap NextButton
+        until 1 scene == Training_1
+        go gate
+        until 10 active RESULTDialog == true
+        wait 4
+        tap RESULTDialog/NextButton
+        until 5 scene == MissionSelectScene
+        wait 3.5
+        expect active panel-Training-Training_1/Check == true
+        expect active panel-Training-Training_2/Lock == false
+        tap panel-Training-Training_4
+        wait 0.5
+        tap NextButton
+        until 2 scene == CharacterScene
+        wait 3
+        expect active Truck == true
+    )");
+    for (const char* button : {"Chain/buttons_Gun1", "OKButton", "WeaponsUpgrades/BackButton", "Slot1", "guns/buttons_Gun1",
+                               "AmmoButton", "GetGun1AmmoButton"}) {
+        run.tap(button);
+    }
+    run.script("tap PlayButton");
+    run.script(armedInTraining4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoadByTaps,
+                         testing::Values(glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720}));
+
+TEST(Road, CanBeGoneByPadAlone) {
+    enum PadButton { a = 0, b = 1, start = 6, up = 11, down, left, right };
+    MenuRun run;
+    const auto press = [&](std::initializer_list<PadButton> buttons, std::string_view focus = {}) {
+        for (const int button : buttons) run.script(fmt::format("pad press {}\nwait 1.2", button));
+        if (!focus.empty()) run.script(fmt::format("expect field KeyCursor KeyControls.selectedButton == {}", focus));
+    };
+    const auto arriveIn = [&](std::string_view name) { run.script(fmt::format("until 5 scene == {}\nwait 5", name)); };
+
+    run.script(toTitle);
+    press({a}, "PlayButton");
+    run.script("expect active buttons_settings == true");
+    press({a});
+    arriveIn("ChaptersScene");
+    press({right, right, right, right}, "ChapterPanel4");
+    run.script("expect field ScrollableArea ScrollArea.value > 0.99");
+    press({start});
+    arriveIn("MissionSelectScene");
+    press({a, right}, "NextButton");
+    press({a});
+    arriveIn("Training_1");
+    run.script(R"(
+        pad press 0
+        axis 1 -1
+        until 30 active RESULTDialog == true
+        axis 1 0
+        wait 4
+    )");
+    press({a});
+    arriveIn("MissionSelectScene");
+    press({down, down, down, a}, "panel-Training-Training_4");
+    press({start});
+    arriveIn("CharacterScene");
+    press({left}, "buttons_Gun1");
+    press({a, right}, "OKButton");
+    press({a, b});
+    press({right, right}, "Slot1");
+    press({a, left, a}, "Slot1");
+    press({down}, "UpgradesButton");
+    press({right, a, left, left}, "GetGun1AmmoButton");
+    press({a, start});
+    run.script(armedInTraining4);
+}
+
+TEST(Road, BackGoesOneMenuAtATimeAndSkipsTheSplash) {
+    MenuRun run;
+    run.enter("CharacterScene");
+    for (const char* previous : {"MissionSelectScene", "ChaptersScene"}) {
+        run.script(fmt::format("tap HUDCamera/BackButton\nwait 3\nexpect scene == {}", previous));
+    }
+    run.script(R"(
+        tap BackButton
+        frames 3
+        expect scene == MainScene
+        expect active SplashScreen == false
+        expect static SquareBackButton.isBackButton == false
+        until 4.6 active PlayButton == true
+        expect active buttons_settings == false
+    )");
+}
+
+TEST(Road, ChaptersOpenAtTheLastMissionOrElseAtTraining) {
+    struct Case {
+        const char* stored;
+        const char* chapter;
+        float scroll;
+    };
+    for (const Case& each : {Case{"Chapter3Mission_7", "Chapter3", 0.86f}, {"Chap", "Training", 0}, {"Chapter9Mission_1", "Training", 0}}) {
+        MenuRun run;
+        run.script(fmt::format("setting LastSelectedMission string {}", each.stored));
+        run.enter("ChaptersScene");
+        run.script(fmt::format("expect static GameDataScript.selectedChapterString == {}\n"
+                               "expect field ScrollableArea ScrollArea.value == {}", each.chapter, each.scroll));
+    }
+}
+
+TEST(Road, TheListReturnsToTheLastMissionOnlyIfItIsOpen) {
+    for (const bool isOpen : {true, false}) {
+        MenuRun run;
+        run.script(fmt::format(R"(
+            setting LastSelectedMission string Chapter2Mission_20
+            setting MissionClearTime_Chapter2Mission_20 float 75
+            setting MissionUnlocked_Chapter2Mission_20 int {:d})", isOpen));
+        run.enter("ChaptersScene");
+        run.script("tap NextButton\nwait 5");
+        run.script(isOpen ? R"(
+            expect text desText contains 01:15.0
+            tap panel-Chapter2-Mission_20
+            tap NextButton
+            until 2 scene == CharacterScene
+            frames 1
+            expect active Plane == true)" : R"(
+            expect text desText contains "No Mission Selected"
+            expect active panel-Chapter2-Mission_20/Check == false
+            expect static GameDataScript.selectedMissionString == Training_1)");
+    }
+}
+
+}  // namespace
+}  // namespace zel
