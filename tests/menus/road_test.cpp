@@ -1,6 +1,7 @@
 // From the title to a mission and back, as a new player goes.
 
 #include "menus/menu_run.h"
+#include "player/pad/key_controls.h"
 
 namespace zel {
 namespace {
@@ -41,6 +42,8 @@ TEST_P(RoadByTaps, LeadsToAWinAndThenToTheRangeWithAGun) {
         expect text desText contains "Time Completed: ( --:--.-"
         tap NextButton
         until 1 scene == Training_1
+        wait 1
+        tap buttonHelp_Close
         go gate
         until 10 active RESULTDialog == true
         wait 4
@@ -56,8 +59,8 @@ TEST_P(RoadByTaps, LeadsToAWinAndThenToTheRangeWithAGun) {
         wait 3
         expect active Truck == true
     )");
-    for (const char* button : {"Chain/buttons_Gun1", "OKButton", "WeaponsUpgrades/BackButton", "Slot1", "guns/buttons_Gun1",
-                               "AmmoButton", "GetGun1AmmoButton"}) {
+    for (const char* button : {"Chain/buttons_Gun1", "OKButton", "WeaponsUpgrades/BackButton", "Slot1",
+                               "guns/buttons_Gun1", "AmmoButton", "GetGun1AmmoButton"}) {
         run.tap(button);
     }
     run.script("tap PlayButton");
@@ -73,6 +76,16 @@ TEST(Road, CanBeGoneByPadAlone) {
     const auto press = [&](std::initializer_list<PadButton> buttons, std::string_view focus = {}) {
         for (const int button : buttons) run.script(fmt::format("pad press {}\nwait 1.2", button));
         if (!focus.empty()) run.script(fmt::format("expect field KeyCursor KeyControls.selectedButton == {}", focus));
+    };
+    const auto choose = [&](std::string_view path) {
+        const KeyControls& cursor = run.component<KeyControls>("KeyCursor");
+        const Ref<Object> wanted = run.object(path);
+        for (int moves = 0; moves < 10 && cursor.selectedButton != wanted; ++moves) {
+            const Vec3 way = wanted->position() - cursor.position();
+            press({std::abs(way.x) > std::abs(way.y) ? (way.x < 0 ? left : right) : (way.y < 0 ? down : up)});
+        }
+        ASSERT_TRUE(cursor.selectedButton == wanted) << path << ", stuck at " << cursor.selectedButton->path();
+        press({a});
     };
     const auto arriveIn = [&](std::string_view name) { run.script(fmt::format("until 5 scene == {}\nwait 5", name)); };
 
@@ -91,7 +104,11 @@ TEST(Road, CanBeGoneByPadAlone) {
     run.script(R"(
         pad press 0
         axis 1 -1
-        until 30 active RESULTDialog == true
+        wait 14
+        axis 1 0.3   # back from the far fence, and across to the gate
+        axis 0 1
+        until 10 active RESULTDialog == true
+        axis 0 0
         axis 1 0
         wait 4
     )");
@@ -100,14 +117,10 @@ TEST(Road, CanBeGoneByPadAlone) {
     press({down, down, down, a}, "panel-Training-Training_4");
     press({start});
     arriveIn("CharacterScene");
-    press({left}, "buttons_Gun1");
-    press({a, right}, "OKButton");
-    press({a, b});
-    press({right, right}, "Slot1");
-    press({a, left, a}, "Slot1");
-    press({down}, "UpgradesButton");
-    press({right, a, left, left}, "GetGun1AmmoButton");
-    press({a, start});
+    for (const char* button : {"Chain/buttons_Gun1", "OKButton"}) choose(button);
+    press({b});
+    for (const char* button : {"Slot1", "guns/buttons_Gun1", "AmmoButton", "GetGun1AmmoButton"}) choose(button);
+    press({start});
     run.script(armedInTraining4);
 }
 
@@ -134,12 +147,16 @@ TEST(Road, ChaptersOpenAtTheLastMissionOrElseAtTraining) {
         const char* chapter;
         float scroll;
     };
-    for (const Case& each : {Case{"Chapter3Mission_7", "Chapter3", 0.86f}, {"Chap", "Training", 0}, {"Chapter9Mission_1", "Training", 0}}) {
+    for (const Case& each : {Case{"Chapter3Mission_7", "Chapter3", 0.86f},
+                             {"Chap", "Training", 0},
+                             {"Chapter9Mission_1", "Training", 0}}) {
         MenuRun run;
         run.script(fmt::format("setting LastSelectedMission string {}", each.stored));
         run.enter("ChaptersScene");
-        run.script(fmt::format("expect static GameDataScript.selectedChapterString == {}\n"
-                               "expect field ScrollableArea ScrollArea.value == {}", each.chapter, each.scroll));
+        run.script(
+            fmt::format("expect static GameDataScript.selectedChapterString == {}\n"
+                        "expect field ScrollableArea ScrollArea.value == {}",
+                        each.chapter, each.scroll));
     }
 }
 
@@ -149,7 +166,8 @@ TEST(Road, TheListReturnsToTheLastMissionOnlyIfItIsOpen) {
         run.script(fmt::format(R"(
             setting LastSelectedMission string Chapter2Mission_20
             setting MissionClearTime_Chapter2Mission_20 float 75
-            setting MissionUnlocked_Chapter2Mission_20 int {:d})", isOpen));
+            setting MissionUnlocked_Chapter2Mission_20 int {:d})",
+                               isOpen));
         run.enter("ChaptersScene");
         run.script("tap NextButton\nwait 5");
         run.script(isOpen ? R"(
@@ -158,7 +176,8 @@ TEST(Road, TheListReturnsToTheLastMissionOnlyIfItIsOpen) {
             tap NextButton
             until 2 scene == CharacterScene
             frames 1
-            expect active Plane == true)" : R"(
+            expect active Plane == true)"
+                          : R"(
             expect text desText contains "No Mission Selected"
             expect active panel-Chapter2-Mission_20/Check == false
             expect static GameDataScript.selectedMissionString == Training_1)");

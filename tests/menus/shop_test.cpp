@@ -22,7 +22,9 @@ TEST(Shop, SellsEachUpgradeOnceWhatItNeedsIsOwned) {
 
     for (const shop::Upgrade& upgrade : shop::catalogue()) {
         for (const shop::Upgrade& other : shop::catalogue()) {
-            if (other.needs == upgrade.button) { EXPECT_FALSE(isClickable(other.button)) << other.button; }
+            if (other.needs == upgrade.button) {
+                EXPECT_FALSE(isClickable(other.button)) << other.button;
+            }
         }
         run.tap(fmt::format("Chain/{}", upgrade.button));
         run.tap("OKButton");
@@ -103,8 +105,9 @@ TEST(Shop, SellsAmmunitionWithinTheBalanceAndTheCapacity) {
 TEST(Shop, PaysEachOfferOnce) {
     MenuRun run;
     enterShop(run, 0, "MoreButton");
-    const std::pair<const char*, int> presses[] = {{"freeOffer_1", 500},  {"freeOffer_1", 500},   {"freeOffer_2", 2500},
-                                                   {"freeOffer_3", 2500}, {"freeOffer_3", 11500}, {"freeOffer_4", 20500}};
+    const std::pair<const char*, int> presses[] = {{"freeOffer_1", 500},   {"freeOffer_1", 500},
+                                                   {"freeOffer_2", 2500},  {"freeOffer_3", 2500},
+                                                   {"freeOffer_3", 11500}, {"freeOffer_4", 20500}};
     for (const auto& [offer, balance] : presses) {
         run.tap(offer);
         EXPECT_EQ(GameDataScript::getRemainingZadeDirudo(), balance) << offer;
