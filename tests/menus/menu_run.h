@@ -7,7 +7,7 @@ namespace zel {
 /// A run of the real menus.
 class MenuRun : public TestRun {
 public:
-    explicit MenuRun(playtest::Options options = {}) : TestRun(withMenuContent(std::move(options))) {}
+    using TestRun::TestRun;
 
     /// Enters a menu, and waits until its last button has popped in.
     void enter(std::string_view sceneName) {
@@ -17,12 +17,6 @@ public:
 
     /// Taps, and waits for whatever slides or springs.
     void tap(std::string_view path) { script(fmt::format("tap {}\nwait 1", path)); }
-
-private:
-    static playtest::Options withMenuContent(playtest::Options options) {
-        options.contentFolders.push_back(testsFolder() / "menus" / "content");
-        return options;
-    }
 };
 
 }  // namespace zel

@@ -1,6 +1,7 @@
 // From the title to a mission and back, as a new player goes.
 
 #include "menus/menu_run.h"
+#include "platform/navigation.h"
 #include "player/pad/key_controls.h"
 
 namespace zel {
@@ -70,6 +71,21 @@ TEST_P(RoadByTaps, LeadsToAWinAndThenToTheRangeWithAGun) {
 INSTANTIATE_TEST_SUITE_P(Screens, RoadByTaps,
                          testing::Values(glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1600, 720}));
 
+void runToExitByStick(MenuRun& run) {
+    const Object& player = run.object("MainPlayer");
+    const Vec3 exit = run.object("ExtractionPoint").position();
+    for (int frame = 0; frame < 900 && !GameDataScript::isEndGame; ++frame) {
+        const std::vector<Vec3> corners = navigation::findPath(player.position(), exit).corners;
+        const auto next =
+            std::ranges::find_if(corners, [&](Vec3 at) { return distance(at, player.position()) > 0.5f; });
+        if (next == corners.end()) break;
+        const Vec3 way =
+            headingDirection(headingOf(*next - player.position()) - Camera::main()->object().eulerAngles().y);
+        run.script(fmt::format("axis 0 {:.2f}\naxis 1 {:.2f}\nframes 1", way.x, -way.z));
+    }
+    run.script("axis 0 0\naxis 1 0");
+}
+
 TEST(Road, CanBeGoneByPadAlone) {
     enum PadButton { a = 0, b = 1, start = 6, up = 11, down, left, right };
     MenuRun run;
@@ -101,17 +117,9 @@ TEST(Road, CanBeGoneByPadAlone) {
     press({a, right}, "NextButton");
     press({a});
     arriveIn("Training_1");
-    run.script(R"(
-        pad press 0
-        axis 1 -1
-        wait 14
-        axis 1 0.3   # back from the far fence, and across to the gate
-        axis 0 1
-        until 10 active RESULTDialog == true
-        axis 0 0
-        axis 1 0
-        wait 4
-    )");
+    press({a});
+    runToExitByStick(run);
+    run.script("until 10 active RESULTDialog == true\nwait 4");
     press({a});
     arriveIn("MissionSelectScene");
     press({down, down, down, a}, "panel-Training-Training_4");
