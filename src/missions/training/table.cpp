@@ -39,7 +39,7 @@ const ChapterRows trainingRows{{
      " on the road before they spot them."},
     {"Low Visibility", "* * *", 110, 1100, 3, open, sceneFog,
      "The weather has closed in, and you will not see the patrols until they are near. Cross to the other side "
-     "of the base all the same."},
+     "of the base all the same, and break through the barricade at its gate."},
     {"Past the gate", "* * *", 60, 1000, 2, open, sceneFog,
      "Get into the facility undetected. The automatic gate opens only for its own guards: put one to sleep "
      "beside it and it stays open.\n\n"

@@ -9,6 +9,7 @@ constexpr float floorNormalY = 0.7f;  ///< Slopes up to 45° are walked up.
 constexpr float edgeNormalY = 0.2f;   ///< Under this, a low touch is a wall and not the edge of a step.
 constexpr float ceilingNormalY = -0.9f;
 constexpr float heaviestPushed = 80;  ///< Kilograms.
+constexpr float squarePush = 0.65f;   ///< Cosine of the widest angle at which a body counts as in front.
 constexpr float edgeLookAhead = 0.05f;
 constexpr float tolerance = 0.001f;
 /// How far one stride backs out of a wall that it was already in. More would throw the character about.
@@ -87,7 +88,10 @@ private:
     void push(DynamicBody& body, const Touch& touch) const {
         if (body.mass() > heaviestPushed || time::delta() <= 0) return;
         const Vec3 away = -normalized(flattened(touch.normal));
-        const float lacking = dot(wanted / time::delta() - body.velocity(), away);
+        const Vec3 pace = flattened(wanted) / time::delta();
+        // What is in front goes where the walker goes. Pushed along the normal, it would slip off to one side.
+        if (dot(normalized(pace), away) > squarePush) return body.setVelocity(pace + axisUp * body.velocity().y);
+        const float lacking = dot(pace - body.velocity(), away);
         if (lacking > 0) body.setVelocity(body.velocity() + away * lacking);
     }
 
