@@ -26,6 +26,12 @@ inline void dropRigidBody(const Object& object) {
     if (const auto body = object.get<RigidBody>()) body->destroyComponent();
 }
 
+/// Whether it is a character, a vehicle or a loose prop, and neither scenery nor a volume such as a head's hit box.
+inline bool isBody(const Collider& shape) {
+    const Object& holder = shape.object();
+    return !shape.isTrigger() && (holder.get<CharacterController>() || holder.getAbove<RigidBody>());
+}
+
 /// A copy that keeps its template's rotation.
 inline Ref<Object> spawnAsAuthored(const Ref<Object>& source, Vec3 point) {
     if (!source) return {};

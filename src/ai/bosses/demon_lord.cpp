@@ -38,6 +38,7 @@ bool isBurning(const Particles& flame) {
 
 void AI_DiabloScript::describe(Type<AI_DiabloScript>& type) {
     type.inherit<RootedBoss>();
+    type.startOrder(1);  // After the zones of its flames, which switch their volumes on.
     type.field("melleeAttackInterval", &AI_DiabloScript::melleeAttackInterval);
     type.field("fireHandAttackInterval", &AI_DiabloScript::fireHandAttackInterval);
     type.field("ultiAttackInterval", &AI_DiabloScript::ultiAttackInterval);
@@ -67,6 +68,7 @@ void AI_DiabloScript::onStart() {
     melleeAttackPauseCount = pauseOf(melleeAttackInterval);
     fireHandAttackPauseCount = pauseOf(fireHandAttackInterval);
     ultiAttackPauseCount = pauseOf(ultiAttackInterval);
+    targetLerpValue = position() + object().forward() * slamsWithin;
     isAtRest ? clips().playOnce(ANIM_ATREST) : growl();
     showPower(false);
     setBurning(*flameEffectUlti, false);
@@ -84,12 +86,12 @@ void AI_DiabloScript::onTriggerEnter(const Collider& other) {
     if (!isWaking && isAtRest) WakeUp();
 }
 
-void AI_DiabloScript::onTriggerStay(const Collider&) {
-    if (!isAtRest && targetObject) turnToTarget();
+void AI_DiabloScript::onTriggerStay(const Collider& other) {
+    if (isBody(other) && !isAtRest && targetObject) turnToTarget();
 }
 
-void AI_DiabloScript::onTriggerExit(const Collider&) {
-    if (!targetObject) return;
+void AI_DiabloScript::onTriggerExit(const Collider& other) {
+    if (!isBody(other) || !targetObject) return;
     targetObject.reset();
     growl();
 }

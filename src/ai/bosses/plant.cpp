@@ -1,5 +1,6 @@
 #include "ai/bosses/plant.h"
 
+#include "world/parts.h"
 #include "world/sounds.h"
 
 namespace zel {
@@ -28,11 +29,15 @@ void AI_PlantScript::onStart() {
 }
 
 void AI_PlantScript::onTriggerEnter(const Collider& other) {
-    if (!targetObject) targetObject = other.object();
+    if (isBody(other) && !targetObject) targetObject = other.object();
 }
 
-void AI_PlantScript::onTriggerStay(const Collider&) {
-    if (!targetObject) return;
+void AI_PlantScript::onTriggerExit(const Collider& other) {
+    if (isBody(other)) targetObject.reset();
+}
+
+void AI_PlantScript::onTriggerStay(const Collider& other) {
+    if (!isBody(other) || !targetObject) return;
     turnToTarget();
     if (!clips().isPlaying(ANIM_ATTACK) && attackPauseCount.tick()) clips().playOnce(ANIM_ATTACK, attackClipSpeed);
 }

@@ -20,7 +20,7 @@ private:
     void onStart() override;
     void onTriggerEnter(const Collider& other) override;
     void onTriggerStay(const Collider& other) override;
-    void onTriggerExit(const Collider&) override { targetObject.reset(); }
+    void onTriggerExit(const Collider& other) override;
 
     void EventPlayAttack();
     void EventStopAttack();

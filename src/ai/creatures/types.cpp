@@ -1,7 +1,9 @@
 #include "ai/creatures/types.h"
 
 #include "ai/bosses/demon_lord.h"
+#include "ai/bosses/last_cry.h"
 #include "ai/bosses/plant.h"
+#include "ai/bosses/plant_bed.h"
 #include "ai/creatures/big_cat.h"
 #include "ai/creatures/commander.h"
 #include "ai/creatures/crawler.h"
@@ -33,6 +35,8 @@ void addCreatureTypes(Registry& types) {
     types.add<AI_DiabloScript>("AI_DiabloScript");
     types.add<SummonEnemies>("SummonEnemies");
     types.add<AI_PlantScript>("AI_PlantScript");
+    types.add<PlantBed>("PlantBed");
+    types.add<LastCry>("LastCry");
 }
 
 }  // namespace zel

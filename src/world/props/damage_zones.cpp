@@ -57,7 +57,7 @@ void FireBeamDamage::onFrame() {
 
 void FireBeamDamage::onTriggerStay(const Collider& other) {
     constexpr float damage = 40;
-    if (intervalCounter.tick()) other.object().send(hits::melee, damage);
+    if (isBody(other) && intervalCounter.tick()) other.object().send(hits::melee, damage, Receiver::optional);
 }
 
 void PlantColliderDamageScript::describe(Type<PlantColliderDamageScript>& type) {
@@ -67,6 +67,7 @@ void PlantColliderDamageScript::describe(Type<PlantColliderDamageScript>& type) 
 
 void PlantColliderDamageScript::onTriggerStay(const Collider& other) {
     constexpr float damage = 10;
+    if (!isBody(other)) return;
     timer_exposure += time::delta();
     if (timer_exposure < exposedTime) return;
     log::info("AttachStatusAilment ");
