@@ -17,6 +17,7 @@ struct Manner {
     bool isOnce = false;     ///< One hit, whatever it does.
     bool isStill = false;    ///< Wait for the target instead of going after it.
     bool isCharged = false;  ///< Wind each blow up fully.
+    float keptDistance = 0;  ///< Between shots, run from a target that comes nearer than this.
     std::string foes;        ///< On the way, shoot those with this in their name who attack.
 };
 
@@ -76,6 +77,7 @@ private:
     /// False if the chance went before the shot.
     bool aimAndFire(Object& target, const Manner& manner);
     void makeRoom(Object& target);
+    void giveGround(const Object& target, float metres);
     bool fightBack(const Manner& manner);
     /// One frame of waiting or circling beyond the sight of a guard who looks this way; false if there is no need.
     bool keepOutOfSight(Object& target);

@@ -4,10 +4,10 @@ namespace zel::playtest {
 namespace {
 
 Manner readManner(Words& words) {
-    enum Option { walk, run, crouch, within, head, once, still, charged, fighting };
+    enum Option { walk, run, crouch, within, head, once, still, charged, fighting, keeping };
     Manner manner;
     while (words.left() > 0) {
-        switch (words.choice({"walk", "run", "crouch", "within", "head", "once", "still", "charged", "fighting"})) {
+        switch (words.choice({"walk", "run", "crouch", "within", "head", "once", "still", "charged", "fighting", "keeping"})) {
             case walk: manner.gait = Gait::walk; break;
             case run: manner.gait = Gait::run; break;
             case crouch: manner.gait = Gait::crouch; break;
@@ -16,6 +16,7 @@ Manner readManner(Words& words) {
             case once: manner.isOnce = true; break;
             case still: manner.isStill = true; break;
             case charged: manner.isCharged = true; break;
+            case keeping: manner.keptDistance = words.number(); break;
             case fighting: manner.foes = words.next(); break;
         }
     }

@@ -60,6 +60,7 @@ void Pilot::shoot(Object& target, const Manner& manner) {
     const Ref<Object> quarry = target;
     const bool isOnce = manner.isOnce || !senses::canBeDealtWith(target);
     while (isOnce ? quarry->isActive() : !senses::isDealtWith(target)) {
+        giveGround(target, manner.keptDistance);
         doing = "looking for a shot at " + target.path();
         if (shotAt(target, manner)) {
             if (aimAndFire(target, manner) && isOnce) break;
@@ -139,6 +140,27 @@ void Pilot::makeRoom(Object& target) {
     const Vec3 spot = detour::vantageOn(target).value_or(position() + backAndAside);
     stepAlong(headingOf(spot - position()), Gait::run);  // Cancels the aim.
     for (int frame = 0; frame < frames && stepTowards(spot, Gait::run);) ++frame;
+    halt();
+}
+
+void Pilot::giveGround(const Object& target, float metres) {
+    constexpr float metresGained = 1.5f, freeRun = 4;
+    if (groundDistanceTo(target.position()) >= metres) return;
+    doing = "backing away from " + target.path();
+    while (!senses::isDealtWith(target) && groundDistanceTo(target.position()) < metres + metresGained) {
+        // As straight away as the walls allow.
+        float heading = headingOf(position() - target.position());
+        for (const float turn : {0.0f, 35.0f, 70.0f, -35.0f, -70.0f, 105.0f, -105.0f}) {
+            const Vec3 direction = headingDirection(heading + turn);
+            if (physics::raycast(position() + axisUp * 0.6f, direction,
+                                 {.maxDistance = freeRun, .excludedRoot = &body().object()})) {
+                continue;
+            }
+            heading += turn;
+            break;
+        }
+        stepAlong(heading, Gait::run);
+    }
     halt();
 }
 
