@@ -59,9 +59,9 @@ TEST(Guardian, SleepsThroughHitsUntilItsTriggerAndDropsItsWallOnceAwake) {
         game.placePlayer(0, -8);
         ASSERT_TRUE(game.startsClip("Boss", waking, 0.2f));
         game.wait(2.8f);
-        EXPECT_TRUE(game.isActive("Boss/Ward"));
+        EXPECT_TRUE(game.isActive("Ward"));
         game.wait(0.6f);
-        EXPECT_FALSE(game.isActive("Boss/Ward"));
+        EXPECT_FALSE(game.isActive("Ward"));
         EXPECT_GT(game.nextHit(8), 0);
     }
 }
@@ -74,24 +74,22 @@ TEST(Guardian, WallGoesHoweverTheWakingEnds) {
             game.placePlayer(0, -8);
             ASSERT_TRUE(game.startsClip("Boss", waking, 0.2f));
             game.script(fmt::format("send Boss {}", blow));
-            EXPECT_TRUE(game.until(3.5f, [&] { return !game.isActive("Boss/Ward"); }));
+            EXPECT_TRUE(game.until(3.5f, [&] { return !game.isActive("Ward"); }));
         }
 
         Arena game(prefab);
         game.script("send Boss CannonHit 99999");
         game.placePlayer(0, -8);
         EXPECT_FALSE(game.startsClip("Boss", waking, 1)) << "a corpse woke";
-        EXPECT_FALSE(game.isActive("Boss/Ward"));
+        EXPECT_FALSE(game.isActive("Ward"));
     }
 }
 
 TEST(Guardian, TakesALevelsTriggerAndWall) {
-    Arena game("barrel, at: [20, 0, 20]");
-    game.spawn("{prefab: seen_trigger, name: Porch, at: [15, 0, -15]}");
-    game.spawn("{prefab: barricade, name: Wall, at: [0, 0, 5]}");
-    game.spawn("{prefab: knight, name: Knight, wake: '@/Porch', wall: '@/Wall', warded: false}");
+    Arena game(R"(knight, warded: false, wake: {prefab: seen_trigger, at: [15, 0, -15]},
+                  wall: {prefab: barricade, name: Wall, at: [0, 0, 5]})");
     game.placePlayer(0, -5);
-    EXPECT_FALSE(game.startsClip("Knight", "WakeUp", 1));
+    EXPECT_FALSE(game.startsClip("Boss", "WakeUp", 1));
     game.placePlayer(15, -15);
     EXPECT_TRUE(game.until(3.5f, [&] { return !game.isActive("Wall"); }));
 }
