@@ -1,4 +1,5 @@
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "player/life/life_script.h"
 #include "state/game_data.h"
 #include "support/test_run.h"
@@ -185,6 +186,35 @@ TEST(DemonLord, BrokenCrystalPutsOutHisFlames) {
     EXPECT_FALSE(game.burns("HandFlame"));
     EXPECT_EQ(game.nextHit(20), 0);
     game.script("expect count FallenDemonLord == 1");
+}
+
+TEST(Boss, RoarsDoNotPileUpWhileTheGameIsPaused) {
+    struct Case {
+        const char* prefab;
+        const char* roarer;
+        const char* clip;
+    };
+    for (const Case& each : {Case{"fire_guardian", "Boss", "Attack1"}, {"demon_lord", "DemonLord", "Grawl"}}) {
+        SCOPED_TRACE(each.prefab);
+        audio::Output output = audio::Output::openLoopback();
+        Arena game(each.prefab);
+        GameDataScript::isSoundOn = true;
+        game.placePlayer(0, -10.5f);
+        const Animation& clips = game.component<Animation>(each.roarer);
+        ASSERT_TRUE(game.until(10, [&] { return clips.normalizedTime(each.clip) >= 0.2f; }));
+        ASSERT_LE(clips.normalizedTime(each.clip), 0.21f);
+
+        time::setScale(0);
+        for (const Ref<Object>& root : scene::roots()) {
+            for (const Ref<AudioSource>& source : root->getAllBelow<AudioSource>()) {
+                source->stop();
+                source->mute = &source->object() != &clips.object();
+            }
+        }
+        output.render(5);
+        game.script("frames 5");
+        EXPECT_TRUE(std::ranges::all_of(output.render(1), [](Vec2 sample) { return length(sample) < 0.002f; }));
+    }
 }
 
 TEST(Plant, SpraysOnlyBetweenItsClipsEventsAndOnlyWithinRange) {

@@ -7,7 +7,8 @@ Manner readManner(Words& words) {
     enum Option { walk, run, crouch, within, head, once, still, charged, fighting, keeping };
     Manner manner;
     while (words.left() > 0) {
-        switch (words.choice({"walk", "run", "crouch", "within", "head", "once", "still", "charged", "fighting", "keeping"})) {
+        switch (words.choice(
+            {"walk", "run", "crouch", "within", "head", "once", "still", "charged", "fighting", "keeping"})) {
             case walk: manner.gait = Gait::walk; break;
             case run: manner.gait = Gait::run; break;
             case crouch: manner.gait = Gait::crouch; break;
