@@ -9,7 +9,7 @@ namespace zel {
 /// The scene `guard_yard`, past the camera's opening move. The player has a pistol, and is far from the origin.
 class GuardYard : public TestRun {
 public:
-    GuardYard() {
+    explicit GuardYard(void (*addTypes)(Registry&) = [](Registry&) {}) : TestRun(addTypes) {
         script("setting ArmorItems_0 string buttons_Gun1-\nsetting GUN1_TotalAmmo int 20");
         GameDataScript::selectedMissionString = "Training_9";
         run().loadNow("guard_yard");
