@@ -10,7 +10,7 @@ struct Kind {
     const char* run;
     std::vector<Blow> blows;  ///< The first few, each with the steps since the one before.
     const char* flinch;       ///< At a cannon hit.
-    const char* death;
+    const char* death;        ///< If it has a clip for that.
     int slack = 0;  ///< Steps, for blows that are timed by a clip and so by frames.
 };
 
@@ -47,6 +47,16 @@ const Kind kinds[] = {
      "HitHard",
      "Death",
      3},
+    {"samurai",
+     "Walk",
+     "Attack1Pose",
+     {{hits::meleeStrong, 100}, {hits::meleeStrong, 100, 101}, {hits::meleeStrong, 100, 101}},
+     "Hit1",
+     nullptr,
+     2},
+    {"commander", "Walk", "Run", {}, "Idle", "Idle"},
+    {"knight", "Walk", "Walk", {{hits::meleeStrong, 130}, {hits::meleeStrong, 130, 110}}, "Hit", "Death", 3},
+    {"fire_guardian", "Walk", "Walk", {{hits::melee, 40}, {hits::melee, 40, 31}}, "Hit", "Death"},
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
@@ -107,7 +117,7 @@ TEST_P(EveryCreature, PatrolsSightsChasesStrikesAndDies) {
     creature.object().send(hits::bulletStrong, 100000);
     yard.blows().clear();
     const Ref<Object> corpse = creature.object();
-    EXPECT_TRUE(shows(creature, kind.death, 0.2f));
+    EXPECT_TRUE(!kind.death || shows(creature, kind.death, 0.2f));
     EXPECT_TRUE(yard.until(6, [&] { return !corpse; }));
     EXPECT_TRUE(yard.blows().empty());
 }

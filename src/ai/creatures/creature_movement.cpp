@@ -16,7 +16,8 @@ bool CreatureAgent::GoToTarget(const Ref<Object>& point) {
     const bool isSearch = traits.searchesRoundNoise && point->tag() == tags::soundFlag;
     if (!headFor(isSearch ? senses::scatter(point->position(), searchSpread) : point->position())) return false;
     showPace(length(agent->velocity()));
-    return reportArrival(traits.arrivalReach);
+    // A bulky one stops too far off ever to come within the usual reach.
+    return reportArrival(std::max(traits.arrivalReach, agent->stoppingDistance));
 }
 
 void CreatureAgent::showPace(float speed) {
