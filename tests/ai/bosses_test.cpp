@@ -138,21 +138,12 @@ TEST(Samurai, PosesThenDashesAndVanishesAtDeath) {
     EXPECT_FALSE(game.isActive("Boss/hips"));
 }
 
-TEST(Boss, BlowsAtArmsLength) {
-    struct Case {
-        const char* prefab;
-        float away;
-        int first, second;
-    };
-    for (const Case& each : {Case{"samurai", 0.9f, 50, 20}, {"fire_guardian", 2.4f, 60, 90}}) {
-        SCOPED_TRACE(each.prefab);
-        Arena game(fmt::format("{}, NavAgent: {{stoppingDistance: 3}}", each.prefab));
-        game.component<NavAgent>("MainPlayer").speed = 0;  // Or the first blow would push him out of reach.
-        if (each.away > 2) game.script("place MainPlayer 0 0 -6\nuntil 4 active Ward == false");
-        game.placePlayer(0, -each.away);
-        EXPECT_EQ(game.nextHit(4), each.first);
-        EXPECT_EQ(game.nextHit(2), each.second);
-    }
+TEST(Samurai, AlternatesHisCutsAtArmsLength) {
+    Arena game("samurai");
+    game.component<NavAgent>("MainPlayer").speed = 0;  // Or the first cut would push him out of reach.
+    game.placePlayer(0, -0.9f);
+    EXPECT_EQ(game.nextHit(4), 50);
+    EXPECT_EQ(game.nextHit(2), 20);
 }
 
 TEST(Commander, ChasesWithoutStrikingOrFleesWhateverHappens) {

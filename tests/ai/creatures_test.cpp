@@ -11,7 +11,7 @@ struct Kind {
     std::vector<Blow> blows;  ///< The first few, each with the steps since the one before.
     const char* flinch;       ///< At a cannon hit.
     const char* death;        ///< If it has a clip for that.
-    int slack = 0;  ///< Steps, for blows that are timed by a clip and so by frames.
+    int slack = 0;            ///< Steps, for blows that are timed by a clip and so by frames.
 };
 
 const Kind kinds[] = {
@@ -56,7 +56,7 @@ const Kind kinds[] = {
      2},
     {"commander", "Walk", "Run", {}, "Idle", "Idle"},
     {"knight", "Walk", "Walk", {{hits::meleeStrong, 130}, {hits::meleeStrong, 130, 110}}, "Hit", "Death", 3},
-    {"fire_guardian", "Walk", "Walk", {{hits::melee, 40}, {hits::melee, 40, 31}}, "Hit", "Death"},
+    {"fire_guardian", "Walk", "Walk", {{hits::melee, 60}, {hits::meleeStrong, 90, 48}}, "Hit", "Death", 2},
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
