@@ -19,6 +19,7 @@ void PatrolAgent::describe(Type<PatrolAgent>& type) {
     type.field("originPatrolPoint", &PatrolAgent::originPatrolPoint);
     type.field("patrolPoint2", &PatrolAgent::patrolPoint2);
     type.field("patrolRoute", &PatrolAgent::patrolRoute);
+    type.field("isRouteOneWay", &PatrolAgent::isRouteOneWay);
     type.field("followsPlayer", &PatrolAgent::followsPlayer);
     type.field("patrolWait", &PatrolAgent::patrolWait);
     type.field("visibilityDistance", &PatrolAgent::visibilityDistance);
@@ -127,6 +128,7 @@ void PatrolAgent::waitAtPatrolPoint(float walkSpeed) {
 
 Ref<Object> PatrolAgent::pointAfterThisOne() {
     if (!patrolPoint2) return GetNextPatrolPoint();
+    if (isRouteOneWay && !patrolRoute.empty() && patrolPoint == patrolRoute.back()) return patrolPoint;
     const bool isOnRoute =
         patrolRoute.size() > 2 && patrolRoute[0] == originPatrolPoint && patrolRoute[1] == patrolPoint2;
     if (!isOnRoute) return patrolPoint == originPatrolPoint ? patrolPoint2 : originPatrolPoint;

@@ -21,6 +21,7 @@ public:
     Ref<Object> patrolPoint2;  ///< Without one, the agent hops from one "PatrolPoint" to the next.
     /// A round of any length, which fills in the two points above. It is dropped once either of them is replaced.
     std::vector<Ref<Object>> patrolRoute;
+    bool isRouteOneWay = false;  ///< Stays at the last point of the route.
     bool followsPlayer = false;  ///< With no beat of its own, the agent takes the player as its one patrol point.
     int patrolWait = 30;         ///< Arrival reports, which come every 0.22 s.
     float visibilityDistance = 10;

@@ -1,5 +1,6 @@
 #include "missions/mission_rule.h"
 #include "missions/objectives.h"
+#include "world/doors/security_gates.h"
 
 namespace zel {
 namespace {
@@ -19,6 +20,7 @@ class FirstStepsRule : public MissionRule {
 };
 
 class GuardedCourseRule : public MissionRule {
+protected:
     void judge() override {
         chaseIf(isSeen());
         if (LifeScript::civilianDeadCount > 0) {
@@ -33,7 +35,6 @@ class Training_1_Rules final : public FirstStepsRule {};
 class Training_3_Rules final : public FirstStepsRule {};
 class Training_6_Rules final : public MissionRule {};
 class Training_10_Rules final : public GuardedCourseRule {};
-class Training_11_Rules final : public GuardedCourseRule {};
 class Training_17_Rules final : public MissionRule {};
 
 class Training_8_Rules final : public MissionRule {
@@ -42,6 +43,20 @@ class Training_8_Rules final : public MissionRule {
         fail("You have been spotted. \nMission Failed!");
         chaseMusic();
     }
+};
+
+class Training_11_Rules final : public GuardedCourseRule {
+public:
+    static void describe(Type<Training_11_Rules>& type) { SceneLinks(type).add("gate", &Training_11_Rules::gate); }
+
+private:
+    void judge() override {
+        GuardedCourseRule::judge();
+        // With both guards down, nobody is left to open it.
+        if (areAllDown()) gate->OpenDoor();
+    }
+
+    Ref<GateDualTriggerScript> gate;
 };
 
 class Training_15_Rules final : public MissionRule {
