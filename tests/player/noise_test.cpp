@@ -41,6 +41,14 @@ TEST(Noise, ReachesWhoeverCanHearIt) {
     }
 }
 
+TEST(Noise, OfTwoBlastsInOneFrameOneIsLeftToLookInto) {
+    TestRun game;
+    game.load("objects: []");
+    scene::copy(scene::prefab("noise_bomb"), {1, 0, 0}, noRotation);
+    makeNoise(game, "noise_bomb", {2, 0, 0});
+    game.script("frames 2\nexpect count SoundTagBomb == 1");
+}
+
 TEST(Noise, GunfireDrownsStepsAndIsCutShortOnlyWhileThereIsMuchOfIt) {
     TestRun game;
     game.load("objects: []");

@@ -46,10 +46,11 @@ const ChapterRows trainingRows{{
      "     Once you have full control of a base, any gate will open."},
     {"The Real McCoy", "* * *", 60, 1000, 1, closed, sceneFog,
      "Four soldiers stand in line, and one of them is an enemy. Find out which, and put him to sleep.\n\n"
-     "     Shoot the wrong man and the mission fails."},
+     "     Shoot the wrong man and the mission fails. Remember whom an automatic gate opens for."},
     {"Feel Lucky Punk?", "* * *", 180, 5000, 1, closed, sceneFog,
      "A bonus level. Six soldiers, one enemy: find him and put him to sleep.\n\n"
-     "     Get it right and you win 5000 ZadeDirudo and more. Get it wrong and you lose 5000.",
+     "     Trust your luck, or keep an eye on the gate. Get it right and you win 5000 ZadeDirudo and more. "
+     "Get it wrong and you lose 5000.",
      "Gamble 13 - Feel Lucky Punk?"},
     {"Perfect Timing", "* * *", 40, 800, 0, closed, sceneFog,
      "Three bombs are ticking in the field hospital. Defuse them all, beginning with the one that has the least "

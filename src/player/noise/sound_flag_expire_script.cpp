@@ -92,6 +92,8 @@ void SoundFlagExpireScript::removeWeakerFlags() const {
     for (const Ref<Object>& flag : scene::findAllWithTag(tags::soundFlag)) {
         if (flag.get() == &object() || flag->distanceTo(object()) > audibleRange) continue;
         const NoiseKind* itsKind = kindOf(*flag);
+        // Of two blasts in one frame the later stays. If each removed the other, nobody could come and look.
+        if (itsKind == kind && !flag->get<SoundFlagExpireScript>()->kind) continue;
         if (itsKind && (kind->drowns & itsKind->family) != 0) flag->destroy();
     }
 }
