@@ -17,7 +17,8 @@ const FailureCase cases[] = {
     {"Training18_GotAway", "Training_18", "", "Target enemy got away. \nMission Failed!", nullptr},
     {"Training18_Killed", "Training_18", "send AI_Enemy_Courier BulletHit 999",
      "You killed the target. \nMission Failed!", "wait 8\nexpect count AI_Enemy_Courier == 0"},
-    {"Training20_Alarm", "Training_20", "spawn noise_pistol 0 0 8 SoundTagHGun1(Clone)", "Civilians Died. \nMission Failed!",
+    {"Training20_Alarm", "Training_20", "spawn noise_pistol 0 0 8 SoundTagHGun1(Clone)",
+     "Civilians Died. \nMission Failed!",
      "send AI_Enemy_Jailer SleepHit 5\nsend AI_Enemy_Sergeant SleepHit 5\nsend AI_Enemy_Gateman SleepHit 5\n"
      "send AI_Enemy_Roundsman SleepHit 5\nsend AI_Enemy_Cook SleepHit 5"},
 };
