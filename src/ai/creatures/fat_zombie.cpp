@@ -50,7 +50,11 @@ bool FatJoeZombieScript::isInReach() const {
 }
 
 void FatJoeZombieScript::perform(const Cue& cue) {
-    if (!cue.clip.empty()) get<Animator>()->setTrigger(cue.clip);
+    if (cue.clip.empty()) return;
+    const auto animator = get<Animator>();
+    animator->setTrigger(cue.clip);
+    // Only walking sets the speed, so without this it would run on the spot between blows and through a stun.
+    animator->setFloat("Speed", 0);
 }
 
 void FatJoeZombieScript::showPace(float speed) {
