@@ -11,6 +11,7 @@ const FailureCase cases[] = {
     {"KillingAVolunteer", "Training_5", "send AI_Enemy_BareHead BulletHit 1000", killedAnEnemy,
      "strike AI_Enemy_LeftHelmet\nstrike AI_Enemy_RightHelmet"},
     {"KillingASentry", "Training_7", "send AI_Enemy_InTheOpen BulletHit 1000", killedAnEnemy},
+    {"RunningStraightAtTheHandler", "Training_8", "go post run within 4", "You have been spotted. \nMission Failed!"},
     {"LettingTheCiviliansWalkAlone", "Training_9", "", "Civilians got killed, You failed."},
 };
 

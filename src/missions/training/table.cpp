@@ -33,7 +33,7 @@ const ChapterRows trainingRows{{
      "     Your dart gun is silenced: shoot an object with it, and its clatter will draw them out of cover."},
     {"War Dogs", "* * ", 90, 700, 1, open, sceneFog,
      "Cross the base without being seen. The dogs sense you from farther away than their handler does.\n\n"
-     "     Shoot a bottle, or anything else that makes a noise, to draw them off."},
+     "     Shoot a dart at a bottle, or anything else that makes a noise, to draw them off."},
     {"Civilian Escort", "* * *", 60, 700, 3, closed, sceneFog,
      "Two civilians are walking to safety, and they will not wait for you. Scout ahead and take out the soldiers"
      " on the road before they spot them."},
