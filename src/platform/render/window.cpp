@@ -74,7 +74,8 @@ void Window::close() {
 
 void Window::requireContext() {
     // Never closed: the driver's own exit handlers may run before a static's destructor would.
-    if (!SDL_GL_GetCurrentContext()) new Window("", {16, 16}, Kind::offscreen);
+    [[gnu::used]] static const Window* hidden = nullptr;
+    if (!SDL_GL_GetCurrentContext()) hidden = new Window("", {16, 16}, Kind::offscreen);
 }
 
 glm::ivec2 Window::size() const {
