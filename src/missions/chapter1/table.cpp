@@ -8,32 +8,37 @@ using enum ExitAtStart;
 const ChapterRows chapter1Rows{{
     {"Pass Through", "* * ", 200, 200, 2, open, sceneFog,
      "The shortest way to the enemy's outposts leads straight through one of their camps. Two armed soldiers "
-     "patrol it. Slip past them: if they see you, you cannot leave until all of them are down."},
+     "patrol it. Slip past them: if they see you, you cannot leave until all of them are down.\n\n"
+     "     Make for the windmill. A footbridge to the west leads behind the hedge."},
     {" Lookout Base", "* * *", 200, 300, 4, closed, sceneFog,
      "A small lookout base threatens our incoming supply plane. Neutralize all four of its heavily armed guards.\n\n"
      "     The MK22 tranquilizer will save you ammunition."},
     {"Tech Document", "* * * ", 300, 800, 4, closed, sceneFog,
      "Our informant has located a document that gives the position of an enemy tech base. The outpost is heavily"
-     " guarded. Get the document and come back, unseen if you can."},
+     " guarded. Get the document and come back, unseen if you can.\n\n"
+     "     It lies in the long cabin facing the gate. There is a boarded gap in the west wall."},
     {"Hospital Siege", "* * * ", 300, 500, 3, closed, sceneFog,
      "The enemy has raided a makeshift hospital and locked up its staff. Take down every soldier, break the "
      "prisoners out, and find out what the raid was for."},
     {"Bomb Defusal", "* * * ", 300, 500, 0, closed, sceneFog,
      "They came to dispose of a mutated human held in the hospital's quarantine cell, and they left two bombs "
-     "behind. Defuse both. We need the specimen alive."},
+     "behind. Defuse both. We need the specimen alive.\n\n"
+     "     Follow the red line, and hurry: the one in the theatre has 80 seconds, the one in the boiler room 130."},
     {"Town Disturbance", "* * * ", 300, 800, 0, closed, 0.04f,
      "A small town has been abandoned overnight and nobody knows why. Find out what happened and eliminate every"
      " threat.\n\n"
      "     Take a gun and spare ammunition."},
     {"Weapons Base", "* * * ", 300, 800, 5, closed, sceneFog,
      "Infiltrate the old weapons development base codenamed ELEVEN. Take whatever documents you find and get "
-     "back undetected."},
+     "back undetected.\n\n"
+     "     Try the assembly hall and the archive. The wire has a hole on the east side."},
     {"Airstrip Takeover", "* * * ", 300, 800, 4, closed, sceneFog,
      "We need a forward base, and the enemy has a small airstrip in just the right place. Disable all of its "
      "guards and take control."},
     {"Tracking Location", "* * * ", 300, 800, 6, open, sceneFog,
      "Something in this area is hidden from our radar. The soldiers know the way to their main base: follow them"
-     " there without being seen."},
+     " there without being seen.\n\n"
+     "     Their gate opens only for them, so keep close."},
     {"TWELVE", "* * * ", 200, 1000, 6, open, sceneFog,
      "The trail ends at an underground research base codenamed TWELVE. Work your way through all its levels and "
      "find out what it is for."},
