@@ -152,14 +152,15 @@ private:
     }
 
     void sendGeneralToHelicopter() {
-        generalLife->isAttacked = false;
         AgentNavMeshScript& general = *generalAgent;
+        generalLife->isAttacked = false;
+        general.isOnAlertPursuit = false;  // Or, having turned on the player, he would stay and stare.
         general.patrolWait = 3;
         general.patrolWaitCount = 0;
         general.isSoundDetected = false;
         general.get<NavAgent>()->speed = 3;
         general.isPatroling = general.noLooking = general.noAttacking = true;
-        general.originPatrolPoint = general.patrolPoint2 = heliPadPoint;
+        general.SetAllPatrolPoints(heliPadPoint);
     }
 
     Ref<Object> extraEnemy1;

@@ -44,34 +44,38 @@ const ChapterRows chapter1Rows{{
      "find out what it is for."},
     {"Underground Raid", "* * * ", 230, 1100, 7, closed, sceneFog,
      "This is where the mutations come from. Disable every soldier and take the whole base.\n\n"
-     "     Watch your fire: the mutagen containers are fragile."},
+     "     Watch your fire: the mutagen containers are fragile, and not all of them hold only gas."},
     {"Undead Soldiers", "* * *", 190, 1300, 0, closed, sceneFog,
      "Six mutant experiments have been seen outside the research base. Eliminate them all before they reach the "
      "towns.\n\n"
      "     They have lost their wits and are easy to outsmart, but bring ammunition."},
     {"Self Destruct", "* * * ", 190, 1200, 0, closed, sceneFog,
      "The research base has begun to self-destruct, and the blast would spread mutagens for miles. Find the bomb"
-     " control machine and defuse it in time."},
+     " control machine and defuse it in time.\n\n"
+     "     You have two minutes. The striped floor leads to it."},
     {"Supply Depot", "* * *", 190, 1100, 5, closed, 0.04f,
      "We have traced the chemicals that fed the research base to this depot. Disable all its guards and take the"
      " facility. Do not let a gas tank blow."},
     {"Missing Trucks", "* * * * ", 175, 1100, 5, closed, 0.06f,
      "Three trucks are missing from the depot, loaded with enough mutagen for a biological weapon. Find all "
-     "three, and keep their tanks intact."},
+     "three and secure the load. Follow the tyre tracks, and keep the gas tanks intact."},
     {"Medic Escort", "* * * * ", 175, 1300, 0, open, 0.06f,
      "The refugee camp beyond the woods needs a medical team, and mutants still roam among the trees. Lead the "
      "medics through and keep them alive. They are armed, but they are no fighters."},
     {"Mousetrap", "* * * * ", 90, 1300, 0, closed, 0.06f,
-     "The last six mutant soldiers are inside an abandoned base whose gate is mined. Let the mines do the work.\n\n"
-     "     Do not step on the clean ground yourself."},
+     "The last six mutant soldiers are inside an abandoned base whose gate is mined. Draw them out with a shot and let "
+     "the mines do the work.\n\n"
+     "     Do not step on the clean ground yourself: keep to the mud, and stand well back from the blasts."},
     {"Fat Wehrmacht", "* * * * ", 180, 3300, 1, closed, 0.05f,
-     "A huge mutant has been seen in the town. It is stronger than the others, and cleverer. Eliminate it."},
+     "A huge mutant has been seen in the town. It is stronger than the others, and cleverer. Eliminate it.\n\n"
+     "     Bullets alone will be slow work. Look for fuel barrels."},
     {"General Science", "* * * * ", 120, 3300, 10, closed, 0.04f,
      "We have found the Colonel General behind the Perfect Soldier Project. Get into his headquarters and "
-     "assassinate him. If he senses danger he will run for his helicopter."},
+     "assassinate him undetected. If he senses danger he will run for his helicopter.\n\n"
+     "     The garden on the west side is thinly guarded, and its far gate is your way out."},
     {"Too Perfect", "* * * * ", 180, 3300, 5, closed, 0.04f,
      "After countless failures the enemy has made one perfect soldier. You will not beat him in a fair fight, so"
-     " do not give him one."},
+     " do not give him one. Bullets hardly scratch him. Watch where his round takes him."},
 }};
 
 }  // namespace zel
