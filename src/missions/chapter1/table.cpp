@@ -72,7 +72,7 @@ const ChapterRows chapter1Rows{{
     {"General Science", "* * * * ", 120, 3300, 10, closed, 0.04f,
      "We have found the Colonel General behind the Perfect Soldier Project. Get into his headquarters and "
      "assassinate him undetected. If he senses danger he will run for his helicopter.\n\n"
-     "     The garden on the west side is thinly guarded, and its far gate is your way out."},
+     "     The garden on the west side is thinly guarded, and its far gate is your way out. Aim for the head."},
     {"Too Perfect", "* * * * ", 180, 3300, 5, closed, 0.04f,
      "After countless failures the enemy has made one perfect soldier. You will not beat him in a fair fight, so"
      " do not give him one. Bullets hardly scratch him. Watch where his round takes him."},
