@@ -35,14 +35,15 @@ const ChapterRows chapter2Rows{{
      "A train is about to leave with two prototype tanks. Bomb the track to derail it, and take the station from"
      " its five guards. Harm no civilians."},
     {"ENIAC", "* * * * ", 240, 4300, 6, closed, 0.03f,
-     "A supercomputer inside the tech base is speeding up their weapons design. Destroy it and get back.\n\n"
-     "     Security has been tightened since your last visit."},
+     "A supercomputer inside the tech base is speeding up their weapons design. Bomb it and get back.\n\n"
+     "     Security has been tightened since your last visit. A turret covers the front door, but the fence is down "
+     "on the right."},
     {"Camp Liberation", "* * * * ", 150, 4300, 7, closed, 0.03f,
      "This camp forces women into the tank crews. Assassinate the general in the hangar tent and take the camp.\n\n"
-     "     Put the 7 women soldiers to sleep, all at the same time. None of them may die."},
+     "     Bring darts, and put the 7 women soldiers to sleep, all at the same time. None of them may die."},
     {"Anti Tank Dogs", "* * * * ", 180, 3300, 2, closed, 0.04f,
      "Our Sherman tank must reach its destination. The enemy has trained dogs to run under tanks with bombs on "
-     "their backs. Scout ahead and stop them."},
+     "their backs. It cannot aim that low and will not stop, so scout ahead and shoot them from afar."},
     {"Double Trouble", "* * * * ", 180, 4300, 5, closed, 0.04f,
      "Two Panzer III tanks are closing in. Stop both and take down their crews.\n\n"
      "     Some anti-tank dogs are idling at a cottage in the woods. A light hit will send them to the attack."},
@@ -53,12 +54,15 @@ const ChapterRows chapter2Rows{{
      "extraction point."},
     {"Sherman vs Panzer", "* * * * ", 240, 8300, 5, closed, 0.025f,
      "Our Sherman is about to meet a Panzer IV, and on its own it will lose. Fight beside it, destroy the Panzer"
-     " and take down its crew."},
+     " and take down its crew.\n\n"
+     "     While the Sherman draws its fire, get behind it and shoot the engine with the magnum."},
     {"Forest Fairies", "* * * * ", 180, 5300, 6, closed, 0.035f,
-     "Two Panzer IV tanks are hidden in the woods. Take down all six operators before they can climb aboard."},
+     "Two Panzer IV tanks are hidden in the woods. Take down all six operators before they can climb aboard.\n\n"
+     "     A loud shot sends them running. Once they are inside, only wrecking the tank will bring them out."},
     {"Kirsa", "* * * * *", 240, 5000, 9, open, 0.035f,
      "Kirsa commanded the tank division. Now she is held as a traitor in its main camp. Get in unseen and bring "
-     "her back alive."},
+     "her back alive, to the blue ring by the car.\n\n"
+     "     The lock-up is in the far left corner, and a shell has opened the wall on that side."},
     {"Pink Panther", "* * * * *", 240, 5400, 1, closed, 0.023f,
      "The Panther prototype has taken the field. With the Panzer IV that we captured at your side, defeat it.\n\n"
      "     It is far stronger than any tank you have met. Its weak point is the cannon head."},
