@@ -55,7 +55,8 @@ const ChapterRows chapter2Rows{{
     {"Sherman vs Panzer", "* * * * ", 240, 8300, 5, closed, 0.025f,
      "Our Sherman is about to meet a Panzer IV, and on its own it will lose. Fight beside it, destroy the Panzer"
      " and take down its crew.\n\n"
-     "     While the Sherman draws its fire, get behind it and shoot the engine with the magnum."},
+     "     While the Sherman draws its fire, get behind it and shoot the engine with the magnum. Then get clear: "
+     "our gunner will shell the crew."},
     {"Forest Fairies", "* * * * ", 180, 5300, 6, closed, 0.035f,
      "Two Panzer IV tanks are hidden in the woods. Take down all six operators before they can climb aboard.\n\n"
      "     A loud shot sends them running. Once they are inside, only wrecking the tank will bring them out."},
