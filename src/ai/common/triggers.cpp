@@ -1,8 +1,7 @@
 #include "ai/common/triggers.h"
 
 #include "ai/common/senses.h"
-#include "platform/audio.h"
-#include "state/game_data.h"
+#include "world/sounds.h"
 
 namespace zel {
 
@@ -91,7 +90,7 @@ void WayPointOScript::onTriggerEnter(const Collider& other) {
     isReached = true;
     ++totalWaypointReached;
     enableWaypoint(false);
-    if (GameDataScript::isSoundOn) get<AudioSource>()->play();
+    sounds::play(object());
 }
 
 }  // namespace zel

@@ -17,7 +17,6 @@ void AgentNavMeshScript::describe(Type<AgentNavMeshScript>& type) {
     type.inherit<PatrolAgent>();
     type.field("aimingPanSpeed", &Soldier::aimingPanSpeed);
     type.field("shootInterval", &Soldier::shootInterval);
-    type.field("extraPauseByGun", &Soldier::extraPauseByGun);
     type.field("isHiding", &Soldier::isHiding);
     type.field("ignoreIsAttacked", &Soldier::ignoreIsAttacked);
     type.field("ignoreMinorAllert", &Soldier::ignoreMinorAllert);
@@ -67,7 +66,7 @@ void AgentNavMeshScript::onStart() {
     agent->resume();
     if (agent->stoppingDistance == 0) agent->stoppingDistance = storedStoppingDistance;
     storedStoppingDistance = agent->stoppingDistance;
-    gunShootPauseCount = shootInterval;
+    gunShootPauseCount.start(shootInterval);
 }
 
 void AgentNavMeshScript::onStep() {
@@ -76,7 +75,7 @@ void AgentNavMeshScript::onStep() {
     if (agentLife->isAttacked && noAttacking) {
         noAttacking = noLooking = false;
         isOnAlertPursuit = true;
-        targetPlayer = gunfighting::closestTarget(*this);
+        targetPlayer = FindClosestTarget();
     }
 
     const bool isRunningForCover = isHiding && isHidingActive && hidingPoint;

@@ -18,9 +18,8 @@ public:
     AgentNavMeshScript() { visibilityDistance = 8; }
 
     int aimingPanSpeed = 4;
-    int shootInterval = 20;                ///< Steps.
-    std::array<int, 4> extraPauseByGun{};  ///< Steps on top of that, so that the heavier guns fire less often.
-    bool isHiding = false;                 ///< Never chases, and runs to a "HidePoint" after seeing the player.
+    int shootInterval = 20;  ///< Steps.
+    bool isHiding = false;   ///< Never chases, and runs to a "HidePoint" after seeing the player.
     bool ignoreIsAttacked = false;
     bool ignoreMinorAllert = false;
     bool ignoreMajorAllert = false;
@@ -55,12 +54,13 @@ private:
     void SoundSenseMsg(int allertLevel);
     void patrol();
     void followNoise();
+    Ref<Object> FindClosestSoundSenseFlagEnemies() const;
+    Ref<Object> FindClosestSoundSenseFlagAllies() const;
     void lookForEnemies();
     void heedNeighbours();
     bool isWithinAlarm() const;
     bool isWaitingForPath() const { return navigateDoors && agent->isPathPending(); }
     bool GoToTarget(const Ref<Object>& point);
-    Vec3 searchPlaceNear(const Object& noise);
     float stoppingDistanceAt(const Object& point) const;
     void showMovement();
 
@@ -69,6 +69,7 @@ private:
     bool isOnFieldOfView(const Object& target);
     bool isAhead(const Object& target) const;
     void pursue();
+    void takeUpTarget();
     /// Whether the target that he ends up with is in sight.
     bool keepOrChangeTarget();
     void engage();
@@ -85,13 +86,11 @@ private:
     bool MelleeAttack();
     void landBlow();
     void ShootGun();
-    int pauseAfterShot() const;
+    Ref<Object> FindClosestTarget() const;
     Ref<Object> FindClosestVisibleTarget();
 
     Ref<RpgCharachterScript> playerRpgObject;
     float storedStoppingDistance = 1;
-    Vec3 searchOffset{0};
-    StepTimer searchTimer{stepsIn(2)};
     int alarmSteps = 0;  ///< Until a neighbour's alarm reaches him; 0 while none is on its way.
 
     bool isOnPursuit = false;
@@ -106,7 +105,7 @@ private:
     Vec3 lookAtGunpointLerp{0};
     std::optional<Vec3> lookATLerpValue;
     std::optional<Vec3> lookAtGunpointLerpValue;
-    int gunShootPauseCount = 10;
+    StepTimer gunShootPauseCount;
     bool isMeleeAttack = false;
 };
 

@@ -45,6 +45,7 @@ private:
 
     // alice_combat.cpp
     bool isTargetOnSight(const Object& target);
+    bool isOnFieldOfView(const Object& target);
     Ref<Object> FindClosestTarget() const;
     Ref<Object> FindClosestVisibleTarget();
     void lookForEnemies();

@@ -31,6 +31,10 @@ bool AI_AliceScript::isTargetOnSight(const Object& target) {
     return away.has_value();
 }
 
+bool AI_AliceScript::isOnFieldOfView(const Object& target) {
+    return isTargetOnSight(target) && senses::isInCone(object(), target, viewHalfAngle, visibilityDistance);
+}
+
 Ref<Object> AI_AliceScript::FindClosestTarget() const {
     return gunfighting::closestTarget(*this, gunfighting::Civilians::spared);
 }
@@ -41,7 +45,7 @@ Ref<Object> AI_AliceScript::FindClosestVisibleTarget() {
 
 void AI_AliceScript::lookForEnemies() {
     targetPlayer = FindClosestVisibleTarget();
-    if (!targetPlayer || !senses::isInCone(object(), *targetPlayer, viewHalfAngle, visibilityDistance)) return;
+    if (!targetPlayer || !isOnFieldOfView(*targetPlayer)) return;
     isOnAlertPursuit = true;
     agent->speed = runSpeed;
     GameDataScript::DisableHidingShadows();
@@ -166,10 +170,14 @@ void AI_AliceScript::fire(float damage) {
     const std::optional<RayHit> hit = hit_scan::aim(*lookPoint, object(), visibilityDistance);
     if (!hit) return;
     const Struck struck = hit_scan::classify(hit->object());
-    if (struck == Struck::body || struck == Struck::metal || struck == Struck::head) {
+    if (struck == Struck::head) {
         hit_scan::deliver(*hit, hits::bulletStrong, damage);
+    } else {
+        const bool isFlesh = struck == Struck::body;
+        // A helmet is metal with no life of its own.
+        if (isFlesh || struck == Struck::metal) hit->object().send(hits::bulletStrong, damage, Receiver::optional);
+        spawnAt(isFlesh ? bloodHitEffectPrefab : metalHitEffect, hit->point);
     }
-    if (struck != Struck::head) spawnAt(struck == Struck::body ? bloodHitEffectPrefab : metalHitEffect, hit->point);
     muzzleFlash->play();
     get<PlayerSFXScript>()->PlayGunFire(guns::magnum, ammo::energyShot, true);
 }

@@ -10,9 +10,12 @@ constexpr float meleeReach = 0.9f;
 constexpr float meleeDamage = 50;
 constexpr float blowLandsAt = 0.3f;
 constexpr float secondsBetweenPicks = 1;
-constexpr int stepsToRaiseGun = 18;
 
 }  // namespace
+
+Ref<Object> AgentNavMeshScript::FindClosestTarget() const {
+    return gunfighting::closestTarget(*this);
+}
 
 Ref<Object> AgentNavMeshScript::FindClosestVisibleTarget() {
     return gunfighting::visibleTarget(*this, [this](const Object& target) { return isTargetOnSight(target); });
@@ -74,22 +77,8 @@ void AgentNavMeshScript::landBlow() {
 }
 
 void AgentNavMeshScript::ShootGun() {
-    RpgCharachterScript& body = *playerRpgObject;
-    if (!body.IsArmedNM_Agent()) return;
-    if (gunShootPauseCount <= 0) {
-        // The clip has moved the muzzle since it was aimed.
-        body.selectedAIGunPoint->lookAt(*lookAtGunpointLerpValue);
-        body.ShootGunNM_Agent();
-        gunShootPauseCount = pauseAfterShot();
-    } else if (--gunShootPauseCount == stepsToRaiseGun && !isOnPursuit && !body.IsAnimatingMelee()) {
-        // A flinch or a halt has left the gun hanging, and raising it is the player's warning.
-        if (!body.IsPlayingShootAnim()) body.IdleNM_Agent(true);
-    }
-}
-
-int AgentNavMeshScript::pauseAfterShot() const {
-    const int gun = playerRpgObject->gunSelection->selectedGunIndex;
-    return shootInterval + extraPauseByGun[std::clamp(gun, guns::pistol, guns::rifle) - 1];
+    if (!playerRpgObject->IsArmedNM_Agent()) return;
+    if (gunShootPauseCount.tick()) playerRpgObject->ShootGunNM_Agent();
 }
 
 }  // namespace zel

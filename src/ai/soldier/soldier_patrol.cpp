@@ -10,7 +10,7 @@ namespace {
 
 constexpr float alarmRange = 20;
 constexpr int alarmDelay = stepsIn(1.5f);
-constexpr int searchSpread = 2;
+constexpr int searchSpread = 6;
 constexpr float chaseStoppingDistance = 2;
 constexpr int boredFromWaitCount = 20;
 constexpr float runStepDelay = 0.12f;
@@ -42,9 +42,7 @@ void AgentNavMeshScript::patrol() {
 }
 
 void AgentNavMeshScript::followNoise() {
-    Ref<Object> noise;
-    if (gotoSoundSense) noise = isAlly() ? senses::nearestGunfire(position()) : senses::nearestNoise(position());
-    if (noise) {
+    if (const Ref<Object> noise = isAlly() ? FindClosestSoundSenseFlagAllies() : FindClosestSoundSenseFlagEnemies()) {
         investigate(noise, head());
         patrolWaitCount = patrolWait;
     } else if (isAlly() && soundAllertLevel > 0) {
@@ -54,8 +52,16 @@ void AgentNavMeshScript::followNoise() {
     }
 }
 
+Ref<Object> AgentNavMeshScript::FindClosestSoundSenseFlagEnemies() const {
+    return gotoSoundSense ? senses::nearestNoise(position()) : nullptr;
+}
+
+Ref<Object> AgentNavMeshScript::FindClosestSoundSenseFlagAllies() const {
+    return gotoSoundSense ? senses::nearestGunfire(position()) : nullptr;
+}
+
 void AgentNavMeshScript::lookForEnemies() {
-    targetPlayer = gunfighting::closestTarget(*this);
+    targetPlayer = FindClosestTarget();
     if (!targetPlayer || !isOnFieldOfView(*targetPlayer)) return;
     isOnAlertPursuit = true;
     InitialTargetLerpValues();
@@ -82,16 +88,11 @@ bool AgentNavMeshScript::isWithinAlarm() const {
 bool AgentNavMeshScript::GoToTarget(const Ref<Object>& point) {
     if (!point || !agent->isOnMesh()) return false;
     agent->stoppingDistance = stoppingDistanceAt(*point);
+    // A new place in every step makes him mill about a noise.
     const bool isNoise = point->tag() == tags::soundFlag;
-    if (!headFor(isNoise ? searchPlaceNear(*point) : point->position())) return false;
+    if (!headFor(isNoise ? senses::scatter(point->position(), searchSpread) : point->position())) return false;
     showMovement();
     return reportArrival(gunfighting::arrivalReach);
-}
-
-// He keeps each place for a while. With a new one in every step he would only twitch on the spot.
-Vec3 AgentNavMeshScript::searchPlaceNear(const Object& noise) {
-    if (searchTimer.tick()) searchOffset = senses::scatter(Vec3{0}, searchSpread);
-    return noise.position() + searchOffset;
 }
 
 float AgentNavMeshScript::stoppingDistanceAt(const Object& point) const {

@@ -46,16 +46,7 @@ void AgentNavMeshScript::pursue() {
 
     const bool isInSight = keepOrChangeTarget();
     if (!targetPlayer) return ResetAIPlayer();
-    if (!isAlly() && targetPlayer != currentTargetPlayer) {
-        releaseTargetAgent();
-        currentTargetPlayer = targetPlayer;
-    }
-    if (senses::isDeadOrAsleep(*targetPlayer)) return ResetAIPlayer();
-    SetTarget(targetPlayer);
-    if (targetAgent) targetAgent->updatePosition = targetAgent->updateRotation = true;
-    if (targetPlayer->nameContains(mainPlayerName) && object().nameContains("Enemy")) {
-        LifeScript::isPlayerOnPursuit = true;
-    }
+    takeUpTarget();
 
     if (isInSight) {
         engage();
@@ -68,13 +59,29 @@ void AgentNavMeshScript::pursue() {
     if (targetPlayer->tag() != targetTagName) targetPlayer = nullptr;
 }
 
+void AgentNavMeshScript::takeUpTarget() {
+    if (!isAlly() && targetPlayer != currentTargetPlayer) {
+        releaseTargetAgent();
+        currentTargetPlayer = targetPlayer;
+    }
+    if (senses::isDeadOrAsleep(*targetPlayer)) {
+        ResetAIPlayer();
+    } else {
+        SetTarget(targetPlayer);
+        if (targetAgent) targetAgent->updatePosition = targetAgent->updateRotation = true;
+    }
+    if (targetPlayer->nameContains(mainPlayerName) && object().nameContains("Enemy")) {
+        LifeScript::isPlayerOnPursuit = true;
+    }
+}
+
 bool AgentNavMeshScript::keepOrChangeTarget() {
     // A portal or a saucer may have taken the target out of the scene.
-    if (!targetPlayer || !targetPlayer->isActive()) targetPlayer = gunfighting::closestTarget(*this);
+    if (!targetPlayer || !targetPlayer->isActive()) targetPlayer = FindClosestTarget();
     const bool isInSight = targetPlayer && isTargetOnSight(*targetPlayer);
     if (noLooking || !shouldPickAgain(isInSight && isAhead(*targetPlayer))) return isInSight;
     targetPlayer = FindClosestVisibleTarget();
-    // Were he to stand down here, the alarm would only call him straight back.
+    // Were he to stand down here, the alarm would call him straight back, and he would stop and start every six steps.
     if (!targetPlayer && isWithinAlarm()) targetPlayer = targetLastKnownPosition;
     return targetPlayer && isTargetOnSight(*targetPlayer);
 }
@@ -91,7 +98,7 @@ void AgentNavMeshScript::noteSighting() {
     if (countFirstSighting(playerSeenCount)) {
         ai_State->showAllertMark(head());
         playerRpgObject->playerSounds->PlayExclAlert();
-        gunShootPauseCount = stepsToFirstShot;
+        gunShootPauseCount.setRemaining(stepsToFirstShot);
         after(secondsBeforeHiding, [this] { startHiding(); });
     } else if (!isPlayerSeen && targetPlayer->nameContains(mainPlayerName) && object().nameContains("AI_Civilian")) {
         isPlayerSeen = true;

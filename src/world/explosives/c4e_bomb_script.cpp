@@ -2,8 +2,6 @@
 
 #include "player/life/hit_messages.h"
 #include "player/spawn.h"
-#include "player/tags.h"
-#include "world/parts.h"
 #include "world/sounds.h"
 
 namespace zel {
@@ -31,9 +29,9 @@ void C4EBombScript::burst() {
     if (!noSoundTag) spawnAt(soundTagBomb, position());
     showBlast();
     sounds::playIfIdle(object());
-    after(enemyRingDelay, [this] { hurtCharacters(tags::body); });
+    after(enemyRingDelay, [this] { KillEnemiesOnRange(); });
     after(enemyRingDelay, [this] { DestroyObjectsOnRange(); });
-    after(playerRingDelay, [this] { hurtCharacters(tags::player); });
+    after(playerRingDelay, [this] { KillPlayerOnRange(); });
 }
 
 void C4EBombScript::hurtCharacters(std::string_view tag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/tags.h"
 #include "state/mission/mission_tally.h"
 #include "world/explosives/explosive.h"
 
@@ -17,6 +18,8 @@ public:
 private:
     void burst() override;
 
+    void KillEnemiesOnRange() { hurtCharacters(tags::body); }
+    void KillPlayerOnRange() { hurtCharacters(tags::player); }
     void hurtCharacters(std::string_view tag);
     void DestroyObjectsOnRange();
     bool isInLineOfSight(const Object& target, std::string_view tag) const;

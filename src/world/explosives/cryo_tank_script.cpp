@@ -2,7 +2,6 @@
 
 #include "player/life/hit_messages.h"
 #include "player/spawn.h"
-#include "player/tags.h"
 #include "world/parts.h"
 #include "world/sounds.h"
 
@@ -17,8 +16,8 @@ void CryoTankScript::burst() {
     }
     if (!sounds::audibleSource(object())) log::error("NO EXPLOSION SOUND!!");
     sounds::playIfIdle(object());
-    after(enemyRingDelay, [this] { freezeCharacters(tags::body); });
-    after(playerRingDelay, [this] { freezeCharacters(tags::player); });
+    after(enemyRingDelay, [this] { FreezeEnemiesOnRange(); });
+    after(playerRingDelay, [this] { FreezePlayerOnRange(); });
 }
 
 void CryoTankScript::freezeCharacters(std::string_view tag) {

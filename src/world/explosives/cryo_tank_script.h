@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/tags.h"
 #include "world/explosives/explosive.h"
 
 namespace zel {
@@ -13,6 +14,8 @@ public:
 
 private:
     void burst() override;
+    void FreezeEnemiesOnRange() { freezeCharacters(tags::body); }
+    void FreezePlayerOnRange() { freezeCharacters(tags::player); }
     void freezeCharacters(std::string_view tag);
 };
 

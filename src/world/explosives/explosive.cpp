@@ -108,7 +108,11 @@ void Explosive::onTriggerEnter(const Collider& other) {
 void Explosive::BulletHit(float damage) {
     if (isDead) return;
     life -= damage;
-    if (life <= 0) after(fuseSeconds, [this] { Explode(); });
+    if (life <= 0) TimedExplode(fuseSeconds);
+}
+
+void Explosive::TimedExplode(float seconds) {
+    after(seconds, [this] { Explode(); });
 }
 
 void Explosive::ObjectBreakHit(float damage) {

@@ -56,6 +56,7 @@ private:
     void BulletHit(float damage);
     void ObjectBreakHit(float damage);
     void MeleeHit() {}
+    void TimedExplode(float seconds);
     void quickenLight();
     void offerDefusal();
     void showDialog(bool shown);
