@@ -131,6 +131,27 @@ TEST_F(Input, TheFileGivesEverythingBackToTheSameEntries) {
     EXPECT_EQ(entry("LB"), saved);
 }
 
+TEST_F(Input, AFailedSaveIsLoggedAndLeavesTheOldFile) {
+    ASSERT_TRUE(input::save(file()));
+    const std::string old = files::read(file()).value();
+    std::filesystem::create_directory(file() += ".tmp");  // In the way of the new copy.
+    entry("LB").axis = 3;
+    EXPECT_FALSE(input::save(file()));
+    EXPECT_EQ(log::count("Failed to save"), 1);
+    EXPECT_EQ(files::read(file()), old);
+}
+
+TEST_F(Input, BindingsRescuedFromThePreviousCopyLoadAgain) {
+    entry("LB").axis = 3;
+    ASSERT_TRUE(input::save(file()) && input::save(file()));
+    std::ofstream(file()) << R"(<Input playerOneDefault="Gamepad"/>)";
+    for (int run = 0; run < 2; ++run) {
+        entry("LB").axis = 0;
+        ASSERT_TRUE(input::load(file()));
+        EXPECT_EQ(entry("LB").axis, 3);
+    }
+}
+
 TEST(Bindings, ReadLenientlyButFailWholeOnAnUnreadableValue) {
     const auto read = [](const std::string& fields) {
         return Bindings::fromXml("<Input><InputConfiguration name='c'><AxisConfiguration name='e'>" + fields +

@@ -84,6 +84,14 @@ TEST(Shooting, AGunSwitchDuringTheFlashPutsItOut) {
     EXPECT_FALSE(game.player().gun1Point->isActive());
 }
 
+TEST(Shooting, AShotPassesThroughItsOwnShooter) {
+    Yard game(guns::pistol);
+    const LifeScript& enemy = game.enemy(3);
+    game.player().fireRandomShot(game.spawn("{at: [0, 1, -2]}"), 0, 0, "BulletHit");
+    EXPECT_EQ(Yard::lost(*game.player().playerLife), 0);
+    EXPECT_GT(Yard::lost(enemy), 0);
+}
+
 TEST(Shooting, ManualAimTurnsTheBodyTheShortWay) {
     Yard game(guns::pistol);
     GameDataScript::gunSetting.isOn = true;

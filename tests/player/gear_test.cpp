@@ -219,6 +219,16 @@ TEST(Suit, SharesThePilotsBatteryAndLocksHisGear) {
     EXPECT_EQ(range.battery().remainingCharge, charge - 30);
 }
 
+TEST(Suit, NeitherHealsItsPilotNorKeepsHisControlsHeld) {
+    Range range(0, {});
+    range.life().remainingLife = 120;
+    range.script("enter MainPlayer_Armor");
+    EXPECT_EQ(range.life().remainingLife, 120);
+
+    range.script("key down W\nwait 0.3\nkey down Space\nframes 2\nkey press G\nkey up W\nkey up Space\nwait 0.1");
+    EXPECT_FALSE(range.component<RpgCharachterScript>("MainPlayer_Armor").isEvading);
+}
+
 TEST(Suit, AWreckThrowsItsPilotOutAlive) {
     Range range(0, {});
     range.script("enter MainPlayer_Armor");

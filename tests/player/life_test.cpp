@@ -74,6 +74,26 @@ TEST(Life, ThePilotedSuitsPlatingTakesTheBlows) {
     EXPECT_EQ(plating.armorLife, 880);
 }
 
+TEST(Life, NeedsNoneOfItsCompanions) {
+    TestRun game;
+    game.load("objects: [{name: AI_Enemy, LifeScript: {life: 900}}]");
+    game.script(R"(send AI_Enemy EMPHit 20
+        expect field AI_Enemy LifeScript.isEMPhit == true
+        send AI_Enemy SleepHit 5
+        wait 3
+        expect static LifeScript.enemySleepingCount == 1
+        send AI_Enemy BulletHit 9000
+        wait 5.4
+        expect static LifeScript.enemyDeadCount == 1
+        expect count AI_Enemy == 0)");
+}
+
+TEST(Gauges, AMaximumOfZeroShowsAnEmptyBar) {
+    TestRun game;
+    game.script("setting PlayerMaxLife int 0\nsetting PlayerMaxBattery int 0\nstart player_yard\nwait 3");
+    for (const char* bar : {"lifeLine", "battLine"}) EXPECT_NEAR(game.object(bar).localScale().x, 0, 0.01f) << bar;
+}
+
 TEST(Regeneration, TimeAwayIsPaidOnceAndTheMenuAddsAPointAtATime) {
     TestRun game;
     for (const SavedStore* store : {&savedLife, &savedBattery}) {

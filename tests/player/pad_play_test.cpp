@@ -184,6 +184,45 @@ TEST_P(PlayingBy, PausesRestartsAndQuitsAfterAFailure) {
 INSTANTIATE_TEST_SUITE_P(Alone, PlayingBy, testing::Values(Device::pad, Device::keyboard),
                          [](const auto& each) { return each.param == Device::pad ? "Pad" : "Keyboard"; });
 
+TEST(PlayingByKeys, TheMouseStillLooksAimsAndFires) {
+    TestRun game;
+    GameDataScript::selectedMissionString = "Training_9";
+    KeyControls::isHardwareKeysEnabled = true;
+    game.script(R"(setting ArmorItems_0 string zero-buttons_Gun1-
+        setting GUN1_TotalAmmo int 24
+        start gear_range
+        wait 2
+        point 0.3 0.5
+        key press 1
+        mouse down right
+        wait 0.5
+        point 0.4 0.5
+        frames 2
+        expect field MainPlayer RpgCharachterScript.isManualAiming == true
+        expect field _GAME_STATE RpgCharacterControlScript.camOrbitalAngle == 12.8
+        mouse up right
+        frames 2
+        expect text gun1BulletsCount == 23
+        mouse down right
+        wait 0.5
+        key press Space
+        wait 0.5
+        mouse up right
+        frames 2
+        expect text gun1BulletsCount == 22     # the key took the place of the release
+        mouse down left
+        frames 1
+        point 0.5 0.5
+        frames 2
+        mouse up left
+        expect field _GAME_STATE RpgCharacterControlScript.camOrbitalAngle == 64
+        key press P
+        mouse down right
+        point 0.6 0.5
+        frames 2
+        expect field _GAME_STATE RpgCharacterControlScript.camOrbitalAngle == 64)");
+}
+
 TEST(ControlsHelp, HoldsTheGameOnlyWhileItIsOpen) {
     TestRun game;
     game.script(R"(start Training_1

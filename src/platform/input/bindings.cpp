@@ -149,6 +149,12 @@ std::optional<Bindings> Bindings::fromXml(std::string_view xml) {
         }
         bindings.configurations.push_back(std::move(configuration));
     }
+    // It would leave the player without any control.
+    const std::string& played = bindings.defaults.front();
+    if (!played.empty() && std::ranges::count(bindings.configurations, played, &InputConfiguration::name) == 0) {
+        log::error("The controller file lacks player one's configuration '{}'", played);
+        return std::nullopt;
+    }
     return bindings;
 }
 

@@ -143,6 +143,8 @@ bool load(const std::filesystem::path& file) {
     files::loadWithFallback(file,
                             [&](std::string_view xml) { return (bindings = Bindings::fromXml(xml)).has_value(); });
     if (!bindings) return false;
+    // A damaged file has been set aside. Left so, it would read as deleted, and the next run would have the defaults.
+    if (!std::filesystem::exists(file, ignored)) std::ignore = files::replace(file, bindings->toXml());
     manager().replace(*bindings);
     manager().loaded.raise();
     return true;

@@ -84,7 +84,8 @@ void RpgCharachterScript::stepHands() {
         if (meleeTimingCounter == leftHandOut) switchHands(false, true);
         --meleeSavedCharge;
         ++meleeTimingCounter;
-    } else if (meleeTimingCounter > leftHandOut && meleeTimingCounter < leftHandBack) {
+    } else if (meleeTimingCounter > leftHandOut && meleeTimingCounter <= leftHandBack) {
+        if (meleeTimingCounter == leftHandBack) switchHands(false, false);
         ++meleeTimingCounter;
     } else {
         switchHands(false, false);

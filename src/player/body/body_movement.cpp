@@ -83,6 +83,7 @@ void RpgCharachterScript::run() {
     charaAnim.setSpeed(runClip(), runAnimSpeed);
     if (isSilentRunOn()) {
         if (charaState != CharaState::RUN) StartBoostRun();
+        if (GameDataScript::isHardwareKeysEnabled) charaAnim.setSpeed(ANIM_EVADE_F, runAnimSpeed);
         return;
     }
     if (charaState != CharaState::RUN) StartRunning();

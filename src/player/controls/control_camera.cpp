@@ -79,7 +79,10 @@ void RpgCharacterControlScript::ShootingCamera(Vec2 lookVector) {
 void RpgCharacterControlScript::LookingCamera(Vec2 lookDirection, float walkStickThreshold) {
     const float tilt = clamp01(length(lookDirection));
     if (GameDataScript::isEndGame || tilt <= walkStickThreshold) return;
-    const Vec2 turn = lookDirection * tilt * lookStickRate;
+    panView(lookDirection * tilt * lookStickRate);
+}
+
+void RpgCharacterControlScript::panView(Vec2 turn) {
     camOrbitalAngle += turn.x;
     camCloseBank = vrAngle = std::clamp(vrAngle + turn.y, -lookPitchLimit, lookPitchLimit);
 }

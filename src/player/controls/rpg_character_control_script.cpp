@@ -7,10 +7,6 @@
 namespace zel {
 namespace {
 
-// Degrees for each centimetre of drag.
-constexpr float viewDragRate = 40;
-const Vec2 aimDragRate{10, 13};
-
 constexpr float highestAim = -80;
 constexpr float lowestAim = 40;
 constexpr float crosshairShownWithin = 1;
@@ -109,9 +105,13 @@ void RpgCharacterControlScript::dragView(Vec2 drag) {
     hideCrosshair();
 }
 
-void RpgCharacterControlScript::turnAim(Vec2 turn) {
+void RpgCharacterControlScript::panAim(Vec2 turn) {
     camOrbitalAngle += turn.x;
     vrAngle = std::clamp(vrAngle + turn.y, highestAim, lowestAim);
+}
+
+void RpgCharacterControlScript::turnAim(Vec2 turn) {
+    panAim(turn);
 
     RpgCharachterScript& player = body();
     Renderer& marker = *player.aimTarget;

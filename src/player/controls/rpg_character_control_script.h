@@ -19,6 +19,10 @@ public:
     static constexpr int ZONE_SNEAK = 4;  ///< Shown while crouched, never read.
     static constexpr int ZONE_EVADE = 5;
 
+    // Degrees for each centimetre of drag.
+    static constexpr float viewDragRate = 40;
+    static inline const Vec2 aimDragRate{10, 13};
+
     Ref<Camera> cam;
     Ref<TouchController> ctrl;
     LayerMask ignoreLayers = maskOf(layers::scenery);  ///< What the camera keeps out of.
@@ -43,6 +47,8 @@ public:
     void hideControls();
     void showControls();
     void hideCrosshair();
+    /// By so many degrees to the right and down.
+    void panAim(Vec2 turn);
 
     // control_camera.cpp
 
@@ -50,6 +56,7 @@ public:
     /// The right stick, while the shoulder button aims.
     void ShootingCamera(Vec2 lookVector);
     void LookingCamera(Vec2 lookDirection, float walkStickThreshold);
+    void panView(Vec2 turn);
     void easeCameraOut();
     void easeCameraIntoAim();
 

@@ -4,6 +4,12 @@
 #include "state/game_data.h"
 
 namespace zel {
+namespace {
+
+constexpr int viewZone = 0;
+constexpr int aimZone = 1;
+
+}  // namespace
 
 void HardControllerScript::HideHudCrosshairs() {
     if (!charControlScript) return;
@@ -26,12 +32,17 @@ void HardControllerScript::controlGame() {
     isKeyForHUDGui = input::isHeld("LB");
     useWeapons();
     useActionButton();
+    followMouse();
     moveAndLook();
 }
 
 void HardControllerScript::useWeapons() {
     RpgCharachterScript& body = *charControlScript;
-    isKeyForShooting = input::isHeld("RB");
+    const TouchZone& aim = mouse->zone(aimZone);
+    if (aim.wasPressed()) firesOnRelease = true;
+    if (aim.wasReleased() && firesOnRelease) body.PerformGunFireRelease();
+
+    isKeyForShooting = input::isHeld("RB") || aim.isPressed();
     if (isKeyForShooting) {
         if (!input::isHeld("XB")) body.PerformGunFirePress();
         return;
@@ -46,6 +57,7 @@ void HardControllerScript::useActionButton() {
         charControlScript->performEvadePress = true;
         if (isKeyForShooting) {
             charControlScript->PerformGunFireRelease();
+            firesOnRelease = false;
         } else if (!isKeyForHUDGui) {
             if (!diffuseButton) diffuseButton = scene::find("/HUDCamera/BOMBDEFUSALDialog/BombDefusal/Button");
             if (diffuseButton) BombDefusalScript::isDefusing = true;
@@ -55,6 +67,18 @@ void HardControllerScript::useActionButton() {
     if (input::wasReleased("XB")) {
         charControlScript->performEvadePress = false;
         BombDefusalScript::isDefusing = false;
+    }
+}
+
+void HardControllerScript::followMouse() {
+    using Controls = RpgCharacterControlScript;
+    Controls& controls = *charControlScript->rpgScreenControler;
+    const TouchZone& aim = mouse->zone(aimZone);
+    const TouchZone& view = mouse->zone(viewZone);
+    if (aim.isPressed() && !charControlScript->isMoving) {
+        controls.panAim(aim.drag() * Controls::aimDragRate);
+    } else if (aim.isPressed() || view.isPressed()) {
+        controls.panView((aim.drag() + view.drag()) * Controls::viewDragRate);
     }
 }
 

@@ -49,6 +49,7 @@ void HardControllerScript::describe(Type<HardControllerScript>& type) {
     using Self = HardControllerScript;
     type.inherit<ButtonCursor>();
     type.createOrder(-1);  // It lists the buttons before any of them hides itself.
+    type.field("mouse", &Self::mouse).required();
     type.state("isControlsEnabled", &Self::isControlsEnabled);
     type.state("isSliderOpen", &Self::isSliderOpen);
     type.shared("isKeyForShooting", isKeyForShooting);
@@ -61,6 +62,7 @@ void HardControllerScript::describe(Type<HardControllerScript>& type) {
 void HardControllerScript::onCreate() {
     if (!KeyControls::isHardwareKeysEnabled) return;
     buttonList = scene::findAllWithTag("GameButton");
+    buttonHoldCount = holdFrames;
     isControlsEnabled = true;
 }
 
@@ -86,6 +88,7 @@ void HardControllerScript::onFrame() {
 
 void HardControllerScript::onLateFrame() {
     if (!KeyControls::isHardwareKeysEnabled) return;
+    mouse->setEnabled(isControlsEnabled && !GameDataScript::isGamePaused);
     if (selectedButton) follow(followShare);
     object().setLocalScale(lerp(object().localScale(), Vec3{1}, settleShare));
     showFrame(isCursorShown && isClickable(selectedButton));

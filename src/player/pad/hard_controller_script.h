@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/touch.h"
 #include "player/pad/button_cursor.h"
 
 namespace zel {
@@ -12,8 +13,10 @@ class HardControllerScript final : public ButtonCursor {
 public:
     static void describe(Type<HardControllerScript>& type);
 
-    static inline bool isKeyForShooting = false;  ///< The right shoulder is held.
+    static inline bool isKeyForShooting = false;  ///< The right shoulder or the right mouse button is held.
     static inline bool isKeyForHUDGui = false;    ///< The left shoulder is held.
+
+    Ref<TouchController> mouse;  ///< Two zones: a drag of the view, and the button that aims.
 
     void EnableControls() { isControlsEnabled = true; }
     void DisablePlayerUpdate() { isControlsEnabled = false; }
@@ -43,11 +46,13 @@ private:
     void controlGame();
     void useWeapons();
     void useActionButton();
+    void followMouse();
     void moveAndLook();
 
     bool isControlsEnabled = false;
     bool isCursorShown = true;
     bool isSliderOpen = false;
+    bool firesOnRelease = false;  ///< The mouse aims, and the action button has not fired meanwhile.
     Ref<RpgCharachterScript> charControlScript;
     Ref<Object> pauseButton;
     Ref<Object> selectedButtonBeforePause;

@@ -22,6 +22,15 @@ bool isDead(const Object& body) {
     return body.get<LifeScript>()->isDead;
 }
 
+/// A mission that ends in the suit saves and rewards the suit's life as the player's.
+void takePilotsLife(const Object& suit, const Object& human) {
+    if (isDead(suit)) return;
+    const auto life = suit.get<LifeScript>();
+    const auto pilots = human.get<LifeScript>();
+    life->life = pilots->life;
+    life->remainingLife = pilots->remainingLife;
+}
+
 void connectBattery(const Object& suit, const Object& human) {
     const auto battery = suit.get<PlayerBatteryGuageScript>();
     const auto pilots = human.get<PlayerBatteryGuageScript>();
@@ -79,6 +88,7 @@ void HudArmorPlayerScript::SwitchToArmor() {
     Object& suit = *Manager::activeArmor;
     handOver(human, "MainPlayer_inactive", suit);
     human.setActive(false);
+    takePilotsLife(suit, human);
     connectBattery(suit, human);
 }
 
@@ -109,6 +119,8 @@ void HudArmorPlayerScript::handOver(Object& from, std::string parkedName, Object
     now->gunSelection->selectedGunIndex = before->gunSelection->selectedGunIndex;
     now->gunSelection->setGunModels();
     now->isCrouching = before->isCrouching;
+    // Whatever is held now will be released on the other body.
+    before->performEvadePress = before->isManualAiming = before->isMoving = false;
     if (!now->isDead()) now->StartIdle();
     if (alice) alice->send("SetAllPatrolPoints", Ref<Entity>(to));
 }
