@@ -38,36 +38,38 @@ const ChapterRows chapter3Rows{{
      "This is one of the enemy's landing zones. Equip TNT and destroy the control tower to ground their "
      "operations for a while."},
     {"Low Fly Zone", "* * * * ", 180, 1300, 0, closed, sceneFog,
-     "Without air traffic control their cargo planes have to fly low. Take up a good position and bring the next"
-     " one down with power shots to an engine."},
+     "Without air traffic control their cargo planes have to fly low. Climb to the lookout over the lake and "
+     "bring the next one down with magnum shots to an engine. It will pass you twice at most."},
     {"Crash Site", "* * * * ", 180, 1300, 2, closed, sceneFog,
      "The wreck has armed its self-destruct charges. Reach the crash site fast and defuse all three before they "
-     "destroy the cargo."},
+     "destroy the cargo. The one by the tail will go first, then the wing's, then the nose's."},
     {"Tin can", "* * * * ", 180, 2100, 1, closed, sceneFog,
      "One machine pod was ejected in the crash and has woken up. Its droid is not ready for battle, but it is "
-     "dangerous enough. Find it and eliminate it fast.",
+     "dangerous enough. Follow its prints and eliminate it fast.",
      "Mission 13 - Tin Can"},
     {"Artificial Intelligence", "* * * * ", 180, 1300, 4, closed, 0.02f,
      "The droids learn to think in this science facility. Destroy the mainframe computer underground. Early "
-     "droids guard it, so stay hidden."},
+     "droids guard it, so stay hidden: the server aisles on the left lead round them. Take a bomb."},
     {"Cryogenics tanks", "* * * * ", 180, 2300, 4, closed, sceneFog,
      "A prototype droid has followed you out. It is fast and accurate, but it has no armor. Use what you find in"
-     " the facility ahead to outsmart it."},
+     " the facility ahead to outsmart it: a shot bursts a cryo-tank, and freezes whoever stands near, you included."},
     {"Weaponize", "* * * * ", 180, 1300, 5, closed, sceneFog,
      "Nitrogen worked well on that droid, and there is a cargo plane full of it on this airfield. Stay hidden "
-     "and take down the pilot before she reaches the plane."},
+     "and take down the pilot before she reaches the plane. She is reading her charts near the tower."},
     {"Technical Support", "* * * * *", 180, 1300, 7, closed, 0.02f,
      "Two scientists who could turn a dead droid into an armor suit are detained in this storage facility. Bring"
      " them out. Stay hidden: at an alarm the guards will shoot their prisoners."},
     {"Alpha Test", "* * * * *", 180, 2300, 0, closed, sceneFog,
      "Two tanks are approaching our forward base, and the first converted droid suit is ready for a test. Climb "
-     "in and destroy the tanks before they destroy the base."},
+     "in and destroy the tanks before they destroy the base. Get close, and shoot the engines from behind."},
     {"Iron Fist", "* * * * *", 210, 3300, 5, closed, 0.02f,
      "The iron suit is complete, and much tougher than the first. Use it to eliminate three droids and destroy "
      "the robotics plant's two power sources. We have dropped cryo-tanks with explosives in the area."},
     {"The Evil Within", "* * * * *", 180, 1300, 1, closed, 0.02f,
-     "An enemy spy is hiding in our medical facility, perhaps among the prisoners you rescued. Watch them "
-     "closely and take him out before our operations are compromised. Touch an innocent and he will vanish."},
+     "An enemy spy is hiding in our medical facility, perhaps among the prisoners you rescued. Take him "
+     "out before our operations are compromised, but watch them closely first: touch an innocent and he will "
+     "vanish. Every real prisoner wears the camp's white patch on his back, and none has any business in the radio "
+     "room."},
 }};
 
 }  // namespace zel
