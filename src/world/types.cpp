@@ -22,6 +22,7 @@
 #include "world/props/switches.h"
 #include "world/props/triggers.h"
 #include "world/scripted/cinematic_cameras.h"
+#include "world/scripted/sleep_spell.h"
 #include "world/scripted/helicopter.h"
 #include "world/scripted/train.h"
 
@@ -72,6 +73,7 @@ void addWorldTypes(Registry& types) {
     types.add<TeleportScript>("TeleportScript");
 
     types.add<CinematicCamerasKingAndPlayer>("CinematicCamerasKingAndPlayer");
+    types.add<SleepSpell>("SleepSpell");
     types.add<HelicopterMain>("HelicopterMain");
     types.add<HelicopterEngineStart>("HelicopterEngineStart");
     types.add<HelicopterFlightStart>("HelicopterFlightStart");
