@@ -40,22 +40,23 @@ const ChapterRows chapter4Rows{{
      "This may be our only chance to learn where it came from."},
     {"Hell Burn", "* * * * *", 180, 1300, 1, closed, 0.01f,
      "Climb into the iron suit and stay in it: the heat down there kills in seconds. Destroy all five large "
-     "crystals and come back."},
+     "crystals and come back. The suit's fists will break them. The fifth appears behind the lord of that place "
+     "when he wakes: keep outside his ring of runes."},
     {"That Thing", "* * * * *", 200, 4300, 0, closed, 0.02f,
      "One of the rock creatures has got out and is burning the town. It is very tough and very dangerous. Find a"
-     " way to eliminate it."},
+     " way to eliminate it. There are cryo tanks in the square, and east of it the ground has caved in."},
     {"Sleeping Beauty", "* * * * *", 180, 4300, 4, closed, 0.02f,
      "Reach our research base across the bridge. Keep to the leftmost way, since there are landmines near the "
      "houses.\n\n"
      "     An ancient pod has been brought in with what looks like a woman inside. Charge the cat gem with an "
-     "EMP shot, then use the guardian's crystal to revive her.",
+     "EMP shot, then carry the guardian's crystal into the ring of light to revive her.",
      "", 3},
     {"Base Defense", "* * * * *", 240, 5300, 16, closed, 0.023f,
      "The enemy is storming the research base, with tanks in front to clear the mines. Hold the main gate with "
-     "the soldiers we have left until help arrives."},
+     "the soldiers we have left until help arrives. The cannon beside the gate fires while you stand by it."},
     {"Backdoor Attack", "* * * * *", 240, 7300, 18, closed, 0.023f,
      "Sneak in behind the enemy camp and take down its ten tank operators before any of them reaches a tank. "
-     "Then Alice will join you with her rifle. Meet her, and clear the camp together."},
+     "Then Alice will join you with her rifle. Meet her at the tank park's gate, and clear the camp together."},
     {"Kill la kill", "* * * * *", 420, 7300, 11, closed, 0.02f,
      "This communications base on the mountain top knows where their last stronghold is. Get inside and take the"
      " map. There are too many of them for you alone, so team up with Alice. Harm no civilians."},
@@ -63,14 +64,16 @@ const ChapterRows chapter4Rows{{
      "This is where the enemy commander hides. Fight your way to the top of the fortress and eliminate him.\n\n"
      " It is heavily defended. Team up with Alice, and keep her alive."},
     {"Netherworld", "* * * * *", 240, 5700, 1, closed, 0.04f,
-     "The portal leads to an alien world. Track the commander down and finish him once and for all."},
+     "The portal leads to an alien world. Track the commander down and finish him once and for all. Only his end "
+     "will open the way home. Keep Alice alive."},
     {"The Battle Within", "* * * * ", 180, 20300, 0, closed, 0.02f,
      "The hardest battle you will ever fight is the one within yourself.\n\n"
      ". . . . . . . . . . . .",
      "", 2},
     {"Save our King", "* * * * *", 300, 13000, 0, closed, 0.01f,
      "The enemy commander has been seen in the palace of King Halvard VI. Get inside and eliminate him, and try "
-     "not to kill any of the king's guards. The king's life is in your hands."},
+     "not to kill any of the king's guards. He can take any man's shape, but no dart will put him to sleep. When "
+     "he is gone, go to the king, whose life is in your hands."},
 }};
 
 }  // namespace zel

@@ -122,6 +122,7 @@ void TeleportScript::carryGathered() {
 
 void TeleportScript::rearm() {
     isDestination = false;
+    isTeleportingMainPlayer = false;  // Whoever was carried off left without an exit being reported.
     playerExited = false;
     activeEffect->play();
     switchFirst<Collider>(object(), true);
