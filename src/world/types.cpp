@@ -22,8 +22,8 @@
 #include "world/props/switches.h"
 #include "world/props/triggers.h"
 #include "world/scripted/cinematic_cameras.h"
-#include "world/scripted/sleep_spell.h"
 #include "world/scripted/helicopter.h"
+#include "world/scripted/sleep_spell.h"
 #include "world/scripted/train.h"
 
 namespace zel {

@@ -23,8 +23,9 @@ const FailureCase cases[] = {
      "place MainPlayer 0 10.5 34\ngo AlienPortal"},
     {"LosingAliceInTheNetherworld", "Chapter4-Mission_18", killAlice, aliceDied,
      "place MainPlayer 15 0 16\nwait 0.5\nsend AI_Enemy_Commander BulletHit 10000\nwait 0.5\ngo StarGate"},
-    {"KillingTheTrueKing", "Chapter4-Mission_20", "place MainPlayer 0 1 8\nwait 2\nsend AI_Civilian_King BulletHit 1000",
-     "King Halvard VI died.\n Mission Failed!", "set KingsSide SeenTrigger.isTriggered true\nwait 25"},
+    {"KillingTheTrueKing", "Chapter4-Mission_20",
+     "place MainPlayer 0 1 8\nwait 2\nsend AI_Civilian_King BulletHit 1000", "King Halvard VI died.\n Mission Failed!",
+     "set KingsSide SeenTrigger.isTriggered true\nwait 25"},
 };
 
 }  // namespace
