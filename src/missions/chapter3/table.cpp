@@ -7,24 +7,25 @@ using enum ExitAtStart;
 // Title, stars, bonus limit in seconds, time bonus, enemies, exit, fog; then the briefing.
 const ChapterRows chapter3Rows{{
     {"Winter has come", "* * * * ", 180, 1300, 6, open, 0.02f,
-     "The northern border is well guarded, and the winter is against us too. Sneak past the guards and reach the"
-     " rail tracks. We cannot pick you up while you are being chased."},
+     "The northern border is well guarded, and the winter is against us too. Sneak past the guards and reach the "
+     "rail tracks; a frozen creek runs under the wire to the left. We cannot pick you up while you are being "
+     "chased."},
     {"Waiting Game", "* * * * ", 180, 1300, 6, closed, sceneFog,
-     "A military truck will pass with machine parts that can lead us to an advanced technology facility. Hide by"
-     " the road, stop that truck without destroying it, and take down its crew. Others will pass first: stop a "
-     "wrong one and the right one gets away."},
+     "A red military truck will pass with machine parts that can lead us to an advanced technology facility. Hide "
+     "by the road, stop that truck without destroying it, and take down its crew. Others will pass first, so keep "
+     "still: alarm a wrong one and the right one gets away."},
     {"Road Block", "* * * * ", 120, 1000, 3, closed, 0.02f,
-     "We need this road closed for a few days. Take TNT to the foot of the cliff, bring the boulders down, and "
-     "proceed to the extraction."},
+     "We need this road closed for a few days. Take TNT to the propped ledge by the tunnel, bring the cliff down, "
+     "and come back for extraction."},
     {"Silent Hill", "* * * * ", 180, 1500, 4, closed, 0.04f,
      "A message will reach the relay tower on the hill at exactly 1 minute 40 seconds. Be beside the tower by "
      "then: you have only 10 seconds to intercept it."},
     {"Thin Ice", "* * * * ", 180, 1300, 5, closed, sceneFog,
      "The enemy has a forward base in the old works on the frozen lake. Get in, deal with the guards, and bring "
-     "back any prisoner you find."},
+     "back any prisoner you find. Mind the holes in the ice: he will follow you blindly."},
     {"Lost in Tundra", "* * * * ", 180, 1000, 0, open, sceneFog,
-     "The shortest route is rigged to catch trespassers and wild animals alike. Avoid the traps and whatever "
-     "else lives there, and get to the other side."},
+     "The shortest route is rigged to catch trespassers and wild animals alike. Avoid the traps and whatever else "
+     "lives there, and get to the other side. The trappers' flags mark firm ground."},
     {"Wild Hunt", "* * * * ", 120, 1600, 0, closed, sceneFog,
      "A beast has been following you. Lure it into the open and shoot it, or lead it to the abandoned gas tanks "
      "just ahead."},
@@ -32,8 +33,9 @@ const ChapterRows chapter3Rows{{
      "Another beast has crossed your path, and this one walks on two legs. Follow its tracks. Stay hidden and do"
      " not engage: if it sees you, the trail is lost."},
     {"Beast's Lair", "* * * * ", 180, 1300, 0, closed, sceneFog,
-     "This ruined research facility may have built a portal device. Take any documents you find and reach the "
-     "other side for extraction. Creatures can appear anywhere."},
+     "This ruined research facility may have built a portal device. Take both documents and reach the other side "
+     "for extraction. Creatures can appear anywhere, and one in human shape keeps a portal across the archive door "
+     "for as long as he stands."},
     {"Air Traffic Control", "* * * * ", 180, 1300, 5, closed, sceneFog,
      "This is one of the enemy's landing zones. Equip TNT and destroy the control tower to ground their "
      "operations for a while."},
