@@ -64,7 +64,10 @@ public:
     const std::string& skin() const { return skinName; }
 
     // The material. Drawing heeds "_Alpha", and "_Heat", which turns the model into a churning fireball shaped by
-    // "_ScrollSpeed", "_Frequency" and the keywords "SCATTERING_ON" and "OCTAVES_n". The rest is only kept.
+    // "_ScrollSpeed", "_Frequency", the keywords "SCATTERING_ON" and "OCTAVES_n" and the textures "_RampTex" and
+    // "_MainTex". The rest is only kept. A texture is one row of colours.
+    void setTexture(std::string_view name, std::vector<Color> row);
+    std::vector<Color> texture(std::string_view name) const;
     void setValue(std::string_view name, float value);
     std::optional<float> value(std::string_view name) const;
     void setKeyword(std::string_view keyword, bool on);
@@ -92,6 +95,7 @@ private:
 
     std::string skinName;
     std::map<std::string, float, std::less<>> values;
+    std::map<std::string, std::vector<Color>, std::less<>> textures;
     std::vector<std::string> keywordList;
     mutable Cache cache;
     mutable std::vector<Ref<Object>> boneNodes;

@@ -5,6 +5,8 @@
 namespace zel {
 
 void ExplosionMat::describe(Type<ExplosionMat>& type) {
+    type.field("_ramp", &ExplosionMat::_ramp);
+    type.field("_noise", &ExplosionMat::_noise);
     type.field("_heat", &ExplosionMat::_heat);
     type.field("_alpha", &ExplosionMat::_alpha);
     type.field("_scrollSpeed", &ExplosionMat::_scrollSpeed);
@@ -17,19 +19,25 @@ void ExplosionMat::describe(Type<ExplosionMat>& type) {
 
 void ExplosionMat::onFrame() {
     age += time::delta();
-    UpdateShaderProperties();
+    writeValues(*get<Model>());
 }
 
 void ExplosionMat::UpdateShaderProperties() {
-    const Ref<Model> model = get<Model>();
+    Model& model = *get<Model>();
+    model.setTexture("_RampTex", _ramp);
+    model.setTexture("_MainTex", _noise);
+    writeValues(model);
+}
+
+void ExplosionMat::writeValues(Model& model) const {
     const float burnt = burnSeconds > 0 ? clamp01(age / burnSeconds) : 0;
     const Vec3 size = object().scale();
-    model->setValue("_Radius", std::min({size.x, size.y, size.z}) / 2.03f - 2);
-    model->setValue("_Heat", _heat * (1 - burnt));
-    model->setValue("_Alpha", _alpha * (1 - burnt * burnt * burnt));
-    model->setValue("_ScrollSpeed", _scrollSpeed);
-    model->setValue("_Frequency", _frequency);
-    SetShaderKeywords(*model);
+    model.setValue("_Radius", std::min({size.x, size.y, size.z}) / 2.03f - 2);
+    model.setValue("_Heat", _heat * (1 - burnt));
+    model.setValue("_Alpha", _alpha * (1 - burnt * burnt * burnt));
+    model.setValue("_ScrollSpeed", _scrollSpeed);
+    model.setValue("_Frequency", _frequency);
+    SetShaderKeywords(model);
 }
 
 void ExplosionMat::SetShaderKeywords(Model& model) const {

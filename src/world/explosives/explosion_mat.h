@@ -9,6 +9,8 @@ class ExplosionMat final : public Component {
 public:
     static void describe(Type<ExplosionMat>& type);
 
+    std::vector<Color> _ramp;   ///< From cold smoke to the hottest flame.
+    std::vector<Color> _noise;  ///< Greys that end as they begin: the bright ones bulge, the dark ones sink in.
     float _heat = 1;
     float _alpha = 1;
     float _scrollSpeed = 1;
@@ -24,6 +26,7 @@ public:
 private:
     void onStart() override { UpdateShaderProperties(); }
     void onFrame() override;
+    void writeValues(Model& model) const;
     void SetShaderKeywords(Model& model) const;
 
     float age = 0;

@@ -38,17 +38,31 @@ out vec2 vColorMap;
 #endif
 #endif
 
+#if FIREBALL
+uniform vec4 uRamp[9], uNoise[9];
+
+vec3 along(vec4 row[9], float share) {
+    float place = clamp(share, 0.0, 0.9999) * 8.0;
+    return mix(row[int(place)].rgb, row[int(place) + 1].rgb, fract(place));
+}
+
+// From -1 to 1, and the same again after a full turn.
+float ripple(float angle) {
+    return along(uNoise, fract(angle / 6.2832)).r * 2.0 - 1.0;
+}
+
 // uFire: heat, phase, frequency, octaves.
 float churn(vec3 direction) {
     vec3 p = direction * 3.0 * uFire.z;
     float sum = 0.0, weight = 0.55;
     for (float octave = 0.0; octave < uFire.w; ++octave) {
-        sum += weight * sin(p.x + uFire.y + 1.7 * sin(p.y - uFire.y)) * cos(p.z + 1.3 * sin(p.y + p.x) - uFire.y);
+        sum += weight * ripple(p.x + uFire.y + 1.7 * sin(p.y - uFire.y)) * cos(p.z + 1.3 * sin(p.y + p.x) - uFire.y);
         p = p.yzx * 1.9 + 1.0;
         weight *= 0.5;
     }
     return sum;
 }
+#endif
 
 void main() {
     vec3 position = aPosition, normal = aNormal;
@@ -58,7 +72,7 @@ void main() {
     float swell = churn(normalize(position + 1e-5));
     position *= 1.0 + 0.25 * swell;
     float heat = uFire.x * (0.72 - 0.55 * swell);
-    color.rgb = mix(vec3(0.2, 0.18, 0.17), vec3(1.0, 0.96, 0.72), smoothstep(vec3(0.1, 0.3, 0.65), vec3(0.5, 1.0, 1.25), vec3(heat)));
+    color.rgb = along(uRamp, heat / 1.25);
     color.rgb += uScattering * heat * vec3(0.12, 0.06, 0.02);
     glow = smoothstep(0.1, 0.4, heat);
 #endif

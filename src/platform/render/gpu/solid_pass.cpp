@@ -25,6 +25,19 @@ bool isFireball(const Solid& solid) {
     return solid.model && solid.model->value("_Heat");
 }
 
+/// A row of any length, stretched to the length that the shader takes. An empty one is white.
+std::array<Vec4, 9> resampled(std::vector<Color> row) {
+    if (row.empty()) row.emplace_back();
+    std::array<Vec4, 9> texels;
+    for (std::size_t index = 0; index < texels.size(); ++index) {
+        const float place = static_cast<float>(index * (row.size() - 1)) / (texels.size() - 1);
+        const auto left = static_cast<std::size_t>(place);
+        const Color color = lerp(row[left], row[std::min(left + 1, row.size() - 1)], place - std::floor(place));
+        texels[index] = {rgbOf(color), 1};
+    }
+    return texels;
+}
+
 void setFire(gl::Program& program, const Model& model) {
     constexpr std::string_view octavesPrefix = "OCTAVES_";
     constexpr float phasePerSecond = 4;
@@ -37,6 +50,8 @@ void setFire(gl::Program& program, const Model& model) {
     const float phase = time::sinceSceneLoad() * phasePerSecond * model.value("_ScrollSpeed").value_or(1);
     program.set("uFire", Vec4{*model.value("_Heat"), phase, model.value("_Frequency").value_or(1), octaves});
     program.set("uScattering", scattering);
+    program.set("uRamp", resampled(model.texture("_RampTex")));
+    program.set("uNoise", resampled(model.texture("_MainTex")));
 }
 
 }  // namespace

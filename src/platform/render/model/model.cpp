@@ -18,6 +18,15 @@ void Model::setSkin(std::string_view paletteName) {
     skinName = paletteName;
 }
 
+void Model::setTexture(std::string_view name, std::vector<Color> row) {
+    textures.insert_or_assign(std::string(name), std::move(row));
+}
+
+std::vector<Color> Model::texture(std::string_view name) const {
+    const auto found = textures.find(name);
+    return found == textures.end() ? std::vector<Color>{} : found->second;
+}
+
 void Model::setValue(std::string_view name, float value) {
     values.insert_or_assign(std::string(name), value);
 }
