@@ -1,5 +1,6 @@
 #include "ai/guard_yard.h"
 #include "ai/soldier/ai_alice_script.h"
+#include "world/machines/machine_life_script.h"
 
 namespace zel {
 namespace {
@@ -49,6 +50,33 @@ TEST(Sniper, ClearsACampSparesCiviliansAndFollowsOn) {
     yard.script("go 0 -20\nwait 8");
     EXPECT_LT(alice.distanceTo(yard.player()), 3.5f);
     EXPECT_EQ(LifeScript::civilianDeadCount, 0);
+}
+
+TEST(Sniper, ShootsATargetWithoutLifeOrAgentAndOutlivesIt) {
+    GuardYard yard;
+    yard.spawn("{prefab: alice, sentry: true}");
+    Object& effigy = yard.spawn("{tag: Body, at: [0, 1, 5], BoxCollider: {}, MachineLifeScript: {life: 9000}}");
+    ASSERT_TRUE(yard.until(6, [&] { return effigy.get<MachineLifeScript>()->isAttacked; }));
+    effigy.destroy();
+    yard.wait(3);
+}
+
+TEST(Sniper, AimsLevelAtATargetThatSheHasNotMeasured) {
+    GuardYard yard;
+    auto& alice = *yard.spawn("{prefab: alice, sentry: true}").get<AI_AliceScript>();
+    alice.targetPlayer = yard.spawn("{name: Unseen}");
+    alice.get<Animation>()->play("StandShoot");
+    yard.wait(0.1f);
+    EXPECT_FALSE(std::isnan(alice.spine2Transform->localRotation().w));
+}
+
+TEST(Sniper, ReturnsToHerPostAfterANoise) {
+    GuardYard yard;
+    auto& alice =
+        *yard.spawn("{prefab: alice, sentry: true, AI_AliceScript: {senseSounds: true}}").get<AI_AliceScript>();
+    yard.makeNoise("noise_pistol", {0, 0, -12});
+    ASSERT_TRUE(yard.reaches(alice, {0, 0, -12}, 8, 3));
+    EXPECT_TRUE(yard.reaches(alice, {0, 0, 0}, 20, 3));
 }
 
 TEST(Sniper, OnceDownStaysDownAndStill) {

@@ -46,6 +46,19 @@ TEST(SoldierPatrol, ASentryWhoIsCarriedOffKeepsHisNewPlace) {
     EXPECT_NEAR(guard.position().x, 12, 0.5f);
 }
 
+TEST(SoldierPatrol, ASoldierWhoIsFrozenOnAlertDoesNotTurn) {
+    GuardYard yard;
+    yard.placePlayer(0, 6);
+    auto& guard = yard.person("{prefab: recruit}");
+    yard.wait(1);
+    yard.placePlayer(6, 0);
+    yard.wait(0.1f);
+    guard.object().send("FreezeHit", 1.0f);
+    const Quat frozen = guard.object().rotation();
+    yard.wait(1);
+    EXPECT_EQ(guard.object().rotation(), frozen);
+}
+
 TEST(SoldierPatrol, WhoHearsWhat) {
     const struct {
         const char* who;

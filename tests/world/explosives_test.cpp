@@ -83,11 +83,20 @@ TEST(Explosive, DefusedBombNeverGoesOff) {
     )");
 }
 
-TEST(Explosive, CryoTankFreezesWithinItsOneRingAndSparesProps) {
+TEST(Explosive, TimeBombNeedsNeitherPlayerNorDialog) {
+    for (const char* missing : {"MainPlayer", "BOMBDEFUSALDialog"}) {
+        ProvingGround game("  - {prefab: time_bomb, at: [0, 0, 0.8], seconds: 1, range: 0, damage: 0}");
+        game.object(missing).destroy();
+        game.script("until 2 field TimeBomb C4EBombScript.isDead == true");
+    }
+}
+
+TEST(Explosive, CryoTankFreezesOnceWithinItsOneRingAndSparesProps) {
     ProvingGround game("  - {prefab: cryo_tank, at: [0, 0, 15]}\n  - {prefab: crate, at: [0, 0, 17]}");
     game.target("Near", {4.9f, 0, 15});
     game.target("Far", {-5.2f, 0, 15});
     game.script(R"(
+        send CryoTank BulletHit 1
         send CryoTank BulletHit 1
         wait 0.6
         expect field Near LifeScript.isFreezehit == true
@@ -99,12 +108,15 @@ TEST(Explosive, CryoTankFreezesWithinItsOneRingAndSparesProps) {
 
 TEST(ExplosionMat, FollowsTheSmallestScaleAndClampsItsQuality) {
     TestRun game;
-    game.load("objects: [{name: Ball, scale: [4.06, 5, 6], Model: {model: fireball}, ExplosionMat: {_quality: 7}}]");
+    game.load(R"(
+objects:
+  - {name: Ball, scale: [4.06, 5, 6], Model: {model: fireball}, ExplosionMat: {_quality: 7, _ramp: ["#ff0000"]}})");
     game.component<ExplosionMat>("Ball")._heat = 0.25f;
     game.frame();
     const auto& model = game.component<Model>("Ball");
     EXPECT_NEAR(*model.value("_Radius"), 0, 1e-5);
     EXPECT_FLOAT_EQ(*model.value("_Heat"), 0.25f);
+    EXPECT_EQ(model.texture("_RampTex"), (std::vector{Color{1, 0, 0}}));
     EXPECT_EQ(model.keywords(), (std::vector<std::string>{"SCATTERING_ON", "OCTAVES_4", "QUALITY_HIGH"}));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/render.h"
 #include "world/machines/machine_life_script.h"
 #include "world/proving_ground.h"
 
@@ -55,6 +56,17 @@ TEST(Turret, HoldsFireOutOfRangeBehindAWallWhileStunnedAndWhenDead) {
     EXPECT_EQ(game.lifeLost("MainPlayer"), 0);
     EXPECT_FALSE(game.findObject("Dead/Head"));
     EXPECT_TRUE(game.until(3, [&] { return game.lifeLost("MainPlayer") > 0; }));
+}
+
+TEST(Turret, OutlivesItsTargetAndItsHead) {
+    ProvingGround game(R"(
+  - {id: Mark, at: [20, 0, 5]}
+  - {prefab: basic_turret, name: Bereft, at: [20, 0, 0], target: "@Mark"}
+  - {prefab: turret, name: Headless, at: [0, 0, 8]})");
+    game.script("frames 5\nremove Mark\nremove Headless/Head\nwait 2\nsend Headless BulletHit 400");
+    EXPECT_EQ(game.component<Model>("Bereft/Head/Lamp").color, (Color{1, 0, 0}));
+    EXPECT_EQ(game.lifeLost("MainPlayer"), 0);
+    game.script("expect field Headless TurretLifeScript.isDead == true");
 }
 
 TEST(MountedCannon, ShellsOnlyWhileMannedAndForgetsWhatIsGone) {

@@ -1,3 +1,4 @@
+#include "ai/vehicles/tank_agent_script.h"
 #include "platform/navigation.h"
 #include "state/mission/mission_monitor.h"
 #include "world/proving_ground.h"
@@ -98,6 +99,18 @@ TEST(Prop, StatueStaysPoweredForElevenSecondsFromItsFirstHit) {
     )");
 }
 
+TEST(Prop, CatchesFireOnceAndOnlyInABlast) {
+    ProvingGround game("  - {prefab: burning_crate, name: Tinder, at: [0, 0, 9]}");
+    game.script(R"(
+        send Tinder BulletHit 50
+        expect count wreck_fire == 0
+        send Tinder ObjectBreakHit 50
+        send Tinder ObjectBreakHit 50
+        expect count wreck_fire == 1
+        expect position wreck_fire(Clone) y > 1
+    )");
+}
+
 TEST(Zone, SharesOnePaceAndLeavesOneAilment) {
     ProvingGround game(
         "  - {prefab: damage_zone, at: [0, 0, 15], size: [8, 4, 8], damage: 13, steps: 10, ailment: wreck_smoke}");
@@ -152,6 +165,38 @@ TEST(Zone, PitSwallowsAndKillsWhoeverWalksIn) {
     ASSERT_TRUE(game.until(20, [&] { return !soldier.get<NavAgent>()->isEnabled(); }));
     EXPECT_FALSE(soldier.get<RigidBody>()->isKinematic());
     EXPECT_EQ(game.object("AI_Enemy_Soldier").getAllBelow<RigidBody>().size(), 1u);
+}
+
+TEST(Zone, PitCatchesATankByItsBumper) {
+    ProvingGround game(R"(
+  - {prefab: zone, at: [20, 0, 0], NavMeshHoleScript: {addRigidBody: true}}
+  - {prefab: tank_medium, at: [20, 0, -10], patrol: [[20, 0, 15]], oblivious: true})");
+    game.script(R"(
+        until 15 position AI_Panzer z > -3
+        wait 8
+        expect position AI_Panzer z < 0
+    )");
+    const Object& tank = game.object("AI_Panzer");
+    EXPECT_FALSE(tank.get<NavAgent>()->isEnabled());
+    EXPECT_FALSE(tank.get<TankAgentScript>()->isEnabled());
+    EXPECT_FALSE(tank.get<RigidBody>()->isKinematic());
+}
+
+TEST(Zone, PitTakesSomeoneWithoutBrainOrAgent) {
+    ProvingGround game(R"(
+  - {prefab: zone, at: [20, 0, 0], NavMeshHoleScript: {addRigidBody: true}}
+  - {name: AI_Enemy_Effigy, at: [20, 2, 0], BoxCollider: {}, RigidBody: {isKinematic: true}})");
+    game.script("until 2 position AI_Enemy_Effigy y < 1");
+}
+
+TEST(Zone, PoolWashesAnAilmentOff) {
+    ProvingGround game("  - {prefab: poison_gas}\n  - {prefab: cleansing_pool, at: [0, 0, 9]}");
+    const auto isAiling = [&] { return game.findObject("MainPlayer/statusAilment_Effect").isSet(); };
+    ASSERT_TRUE(game.until(2, isAiling));
+    game.script("place MainPlayer 0 0 5\nwait 0.2");
+    EXPECT_TRUE(isAiling());
+    game.script("place MainPlayer 0 0 9\nwait 0.2");
+    EXPECT_FALSE(isAiling());
 }
 
 TEST(Zone, TriggerWakesASpawnerOnce) {
