@@ -6,8 +6,6 @@
 namespace zel {
 namespace {
 
-constexpr int largestBalance = 999'999'999;
-
 void describeSlot(Statics& statics, const std::string& name, GearSetting& slot) {
     statics.shared(name + ".isOn", slot.isOn);
     statics.shared(name + ".remainingBullets", slot.remainingBullets);
@@ -71,7 +69,7 @@ void GameDataScript::setSavedTimeStamp(time::LocalTime stamp) {
 }
 
 time::LocalTime GameDataScript::getSavedTimeStamp() {
-    return parseStamp(keys::timeSaved.get()).value_or(earliestTime);
+    return parseStamp(keys::timeSaved.get()).value();
 }
 
 void GameDataScript::setTotalPlaytime(PlayTime span) {
@@ -79,7 +77,7 @@ void GameDataScript::setTotalPlaytime(PlayTime span) {
 }
 
 PlayTime GameDataScript::getSavedTotalPlaytime() {
-    return parseSpan(keys::totalPlaytime.get()).value_or(PlayTime::zero());
+    return parseSpan(keys::totalPlaytime.get()).value();
 }
 
 int GameDataScript::getCurrentTimeSec() {
@@ -96,7 +94,7 @@ int GameDataScript::getCurrentTimeSec() {
 
 bool GameDataScript::creditZadeDirudo(int value) {
     addOverallZadeDirudo(value);
-    keys::totalZadeDirudo.set(std::min(keys::saturatingSum(getRemainingZadeDirudo(), value), largestBalance));
+    keys::totalZadeDirudo.set(std::min(keys::saturatingSum(getRemainingZadeDirudo(), value), keys::largestAmount));
     return true;
 }
 

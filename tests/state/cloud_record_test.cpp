@@ -71,6 +71,7 @@ TEST(CloudRecord, NoTruncatedOrGarbledRecordChangesTheStore) {
         withField(record, 17, "99999999999"),
         withField(record, 20, "0"),
         withField(record, 23, "-1"),
+        withField(record, 26, "-1"),
         withField(record, 43, "1,1"),
     };
     for (std::size_t at = 0; at < record.size(); ++at) {

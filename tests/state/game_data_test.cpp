@@ -60,6 +60,22 @@ TEST(GameData, ValuesKeepTheirLimits) {
     EXPECT_EQ(Game::getmaxBattery(), 500);
 }
 
+TEST(GameData, ADamagedValueIsLoggedOnceAndSpoilsNothingElse) {
+    TestRun game;
+    Game::selectedMissionString = "Training_4";
+    settings::setInt("BaseArmor", 9);
+    settings::setInt("TotalBombs", -3);
+    settings::setFloat("MissionClearTime_TrainingTraining_4", -1);
+    settings::setString("ArmorItems_0", "zero-a;b-buttons_Gun2");
+
+    Game::addTotalBombs(1);
+    EXPECT_EQ(Game::getTotalBombs(), 1);
+    EXPECT_TRUE(Game::setMissionClearTime(50));
+    EXPECT_EQ(Game::setBaseWeapon(), 2);
+    EXPECT_TRUE(Game::ParseCloudData(Game::GetAllPrefsData()));
+    EXPECT_EQ(log::count("is damaged"), 4);
+}
+
 TEST(GameData, TheLowestItemOfTheLoadoutWinsAndTrainingLeavesItAlone) {
     TestRun game;
     Game::selectedMissionString = "Training_4";

@@ -2,6 +2,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/phone/cloud_folder.h"
 #include "state/mission/mission_monitor.h"
 #include "state/services/game_ads.h"
 #include "state/services/game_manager.h"
@@ -17,7 +18,8 @@ void signIn(FlowRun& game) {
 }
 
 std::string cloudFile() {
-    return files::read(files::userFolder() / "cloud" / "Zelmarin.sav").value_or("");
+    const std::string contents = files::read(files::userFolder() / "cloud" / "Zelmarin.sav").value_or("");
+    return std::string(files::unsealed(contents).value_or(""));
 }
 
 /// A second device, whose cloud folder has been copied from one that earned 5000 at 10:10.
@@ -85,6 +87,18 @@ TEST_F(SecondDevice, AFailedDownloadKeepsTheStoreAndReleasesTheHeldUpload) {
     EXPECT_EQ(log::count("GPG OnSavedGameGPGDataRead ERROR!"), 1);
     EXPECT_EQ(log::count("GPG OnSavedGameGPGWritten!"), 1);
     EXPECT_EQ(Game::getRemainingZadeDirudo(), 3000);
+}
+
+TEST_F(SecondDevice, ADescriptionWithoutADateEndsTheComparison) {
+    FlowRun game(visitTo(folder, 5));
+    game.start("MainScene");
+    cloud::StoredGame stored = cloud::loadGame("Zelmarin.sav");
+    stored.game.description = "Zelmarin Saved =soon";
+    ASSERT_TRUE(cloud::storeGame(stored));
+    signIn(game);
+    EXPECT_EQ(log::count("holds no date"), 1);
+    EXPECT_EQ(Game::getRemainingZadeDirudo(), 3000);
+    EXPECT_TRUE(cloudFile().ends_with(stored.bytes));
 }
 
 TEST(Services, AFailedSignInCanBeTriedAgainAndAConflictKeepsTheLongestPlayed) {

@@ -19,6 +19,12 @@ fs::path withSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
 }
 
+std::string checksumLine(std::string_view body) {
+    std::uint32_t sum = 2166136261;
+    for (const unsigned char byte : body) sum = (sum ^ byte) * 16777619;
+    return fmt::format("checksum\t{:08x}\n", sum);
+}
+
 bool writeAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = ::write(descriptor, contents.data(), contents.size());
@@ -105,6 +111,17 @@ bool replace(const fs::path& file, std::string_view contents) {
     }
     syncFolder(file.parent_path());
     return true;
+}
+
+std::string sealed(std::string_view body) {
+    return std::string(body) + checksumLine(body);
+}
+
+std::optional<std::string_view> unsealed(std::string_view contents) {
+    const std::size_t footerSize = checksumLine("").size();
+    if (contents.size() < footerSize) return std::nullopt;
+    const std::string_view body = contents.substr(0, contents.size() - footerSize);
+    return contents.ends_with(checksumLine(body)) ? std::optional(body) : std::nullopt;
 }
 
 bool loadWithFallback(const fs::path& file, const std::function<bool(std::string_view)>& accept) {

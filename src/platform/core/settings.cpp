@@ -19,12 +19,6 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view typeNames[] = {"int", "float", "string"};
 
-std::string checksumLine(std::string_view body) {
-    std::uint32_t sum = 2166136261;
-    for (const unsigned char byte : body) sum = (sum ^ byte) * 16777619;
-    return fmt::format("checksum\t{:08x}\n", sum);
-}
-
 std::string escaped(std::string_view text) {
     std::string result;
     for (const unsigned char byte : text) {
@@ -64,10 +58,9 @@ std::string_view takeUntil(std::string_view& text, char separator) {
 }
 
 std::optional<Values> parse(std::string_view contents) {
-    const std::size_t footerSize = checksumLine("").size();
-    if (contents.size() < footerSize) return std::nullopt;
-    std::string_view body = contents.substr(0, contents.size() - footerSize);
-    if (!contents.ends_with(checksumLine(body))) return std::nullopt;
+    const std::optional<std::string_view> intact = files::unsealed(contents);
+    if (!intact) return std::nullopt;
+    std::string_view body = *intact;
 
     Values values;
     while (!body.empty()) {
@@ -89,7 +82,7 @@ std::string serialise(const Values& values) {
     for (const auto& [key, value] : values) {
         body += fmt::format("{}\t{}\t{}\n", typeNames[value.index()], escaped(key), escaped(valueToText(value)));
     }
-    return body + checksumLine(body);
+    return files::sealed(body);
 }
 
 struct Store : System {

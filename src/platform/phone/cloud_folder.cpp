@@ -12,10 +12,19 @@ std::filesystem::path fileOf(std::string_view name) {
     return files::userFolder() / "cloud" / std::filesystem::path(name).filename();
 }
 
-bool store(std::string_view name, std::string_view contents) {
-    std::error_code reportedByReplace;
-    std::filesystem::create_directories(fileOf(name).parent_path(), reportedByReplace);
-    return files::replace(fileOf(name), contents);
+// Every file has a checksum: one wrong digit in a date would let an old save replace a newer one.
+bool store(std::string_view name, std::string_view body) {
+    return files::replace(fileOf(name), files::sealed(body));
+}
+
+template <class Contents>
+Contents load(std::string_view name, std::optional<Contents> (*parse)(std::string_view)) {
+    std::optional<Contents> parsed;
+    files::loadWithFallback(fileOf(name), [&](std::string_view contents) {
+        const std::optional<std::string_view> body = files::unsealed(contents);
+        return body && (parsed = parse(*body));
+    });
+    return parsed.value_or(Contents{});
 }
 
 /// One line with the revision, the played milliseconds, the length of the bytes and the description; then the bytes.
@@ -32,13 +41,20 @@ std::optional<StoredGame> parseGame(std::string_view contents) {
     return stored;
 }
 
+std::optional<Table> parseTable(std::string_view contents) {
+    std::istringstream stream{std::string(contents)};
+    Table table;
+    std::string id;
+    while (stream >> std::quoted(id)) {
+        if (!(stream >> table[id])) return std::nullopt;
+    }
+    return table;
+}
+
 }  // namespace
 
 StoredGame loadGame(const std::string& name) {
-    std::optional<StoredGame> parsed;
-    files::loadWithFallback(fileOf(name),
-                            [&](std::string_view contents) { return (parsed = parseGame(contents)).has_value(); });
-    StoredGame stored = parsed.value_or(StoredGame{});
+    StoredGame stored = load(name, parseGame);
     stored.game.name = name;
     return stored;
 }
@@ -58,18 +74,7 @@ void removeGame(const std::string& name) {
 }
 
 Table loadTable(std::string_view name) {
-    Table table;
-    files::loadWithFallback(fileOf(name), [&](std::string_view contents) {
-        std::istringstream stream{std::string(contents)};
-        Table parsed;
-        std::string id;
-        while (stream >> std::quoted(id)) {
-            if (!(stream >> parsed[id])) return false;
-        }
-        table = std::move(parsed);
-        return true;
-    });
-    return table;
+    return load(name, parseTable);
 }
 
 bool storeTable(std::string_view name, const Table& table) {

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -11,10 +10,7 @@
 namespace zel {
 namespace {
 
-using Check = RecordField::Check;
 using Texts = std::vector<std::string>;
-
-constexpr int lastArmorKind = 3;
 
 std::string written(int value) {
     return std::to_string(value);
@@ -26,7 +22,7 @@ std::string written(std::string value) {
 
 /// Seven significant digits, with neither sign nor exponent, since "-" separates the chapters.
 std::string written(float value) {
-    if (!(value > 0) || !std::isfinite(value)) return "0";
+    if (value == 0) return "0";
     const int decimals = std::max(6 - static_cast<int>(std::floor(std::log10(static_cast<double>(value)))), 1);
     std::string text = fmt::format("{:.{}f}", value, decimals);
     text.erase(text.find_last_not_of('0') + 1);
@@ -46,33 +42,24 @@ std::string written(const RecordField& field) {
     return fmt::to_string(fmt::join(lists, "-"));
 }
 
-std::optional<int> parsed(const keys::IntKey&, Check check, const std::string& text) {
-    const std::optional<int> value = parseInt(text);
-    if (check == Check::armorKind && (value < 0 || value > lastArmorKind)) return std::nullopt;
-    if (check == Check::positive && value <= 0) return std::nullopt;
-    return value;
+std::optional<int> parsed(const keys::IntKey&, const std::string& text) {
+    return parseInt(text);
 }
 
-std::optional<float> parsed(const keys::FloatKey&, Check, const std::string& text) {
+std::optional<float> parsed(const keys::FloatKey&, const std::string& text) {
     float value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc{} || stop != end) return std::nullopt;
     return value;
 }
 
-std::optional<std::string> parsed(const keys::TextKey&, Check check, const std::string& text) {
-    const auto isWordLetter = [](unsigned char letter) {
-        return std::isalnum(letter) || letter == '_' || letter == '-';
-    };
-    if (check == Check::stamp && !parseStamp(text)) return std::nullopt;
-    if (check == Check::span && !parseSpan(text)) return std::nullopt;
-    if (check == Check::words && !std::ranges::all_of(text, isWordLetter)) return std::nullopt;
+std::optional<std::string> parsed(const keys::TextKey&, const std::string& text) {
     return text;
 }
 
 bool isNumber(const std::string& text) {
-    return parsed(keys::FloatKey{}, Check::none, text).has_value();
+    return parsed(keys::FloatKey{}, text).has_value();
 }
 
 /// Collects a record's values, so that none is stored before all have been checked.
@@ -107,9 +94,10 @@ private:
     bool readList(const RecordField& field, const Texts& suffixes, const Texts& values) {
         for (std::size_t index = 0; index < suffixes.size(); ++index) {
             const auto readValue = [&](const auto& key) {
-                const auto value = parsed(key, field.check, values[index]);
-                if (value) writes.emplace_back([key, value, suffix = suffixes[index]] { key.set(*value, suffix); });
-                return value.has_value();
+                const auto value = parsed(key, values[index]);
+                if (!value || !key.accepts(*value)) return false;
+                writes.emplace_back([key, value, suffix = suffixes[index]] { key.set(*value, suffix); });
+                return true;
             };
             if (!std::visit(readValue, field.key)) return false;
         }

@@ -10,12 +10,9 @@ namespace zel {
 
 /// One of the ";"-separated fields of the cloud record.
 struct RecordField {
-    /// What a value must be, beyond being of its key's type.
-    enum class Check { none, stamp, span, words, armorKind, positive };
     using Suffixes = std::vector<std::string>;
 
     std::variant<keys::IntKey, keys::FloatKey, keys::TextKey> key;
-    Check check = Check::none;
     /// Lists are separated by "-" and their values by ",". Each value has its suffix to the key here.
     std::vector<Suffixes> lists{{""}};
 };

@@ -28,6 +28,7 @@ void GameManager::OnSavedGameOpened(bool succeeded, const SavedGame& game) {
 
     const std::optional<time::LocalTime> cloudTime = parseStamp(splitText(game.description, '=')[1]);
     if (!cloudTime) {
+        log::warning("The cloud save is ignored: its description holds no date");
         endComparison(HeldUpload::send);
     } else if (*cloudTime > savedAtSignIn) {
         LoadGameDataGPG(game);
@@ -42,11 +43,13 @@ void GameManager::OnSavedGameOpened(bool succeeded, const SavedGame& game) {
 }
 
 void GameManager::LoadGameDataGPG(const SavedGame& game) {
-    services::readSavedGame(game, [this](bool succeeded, const std::string& bytes) {
-        log::info("GPG OnSavedGameGPGDataRead{}", succeeded ? "!" : " ERROR!");
-        const bool isTaken = succeeded && GameDataScript::ParseCloudData(bytes);
-        endComparison(isTaken ? HeldUpload::drop : HeldUpload::send);
-    });
+    services::readSavedGame(game, std::bind_front(&GameManager::OnSavedGameGPGDataRead, this));
+}
+
+void GameManager::OnSavedGameGPGDataRead(bool succeeded, const std::string& data) {
+    log::info("GPG OnSavedGameGPGDataRead{}", succeeded ? "!" : " ERROR!");
+    const bool isTaken = succeeded && GameDataScript::ParseCloudData(data);
+    endComparison(isTaken ? HeldUpload::drop : HeldUpload::send);
 }
 
 void GameManager::commitLocalData() {
@@ -63,19 +66,23 @@ void GameManager::endComparison(HeldUpload held) {
 void GameManager::OpenSavedGameForWritting(const std::string& filename) {
     isUploadHeld = isComparing;
     if (isUploadHeld || !Authenticated()) return;
-    services::openSavedGame(filename, [this](bool succeeded, const SavedGame& game) {
-        if (!succeeded) return log::warning("GPG OpenSavedGameForWritting ERROR!");
-        log::info("GPG OpenSavedGameForWritting! {}", game.description);
-        SaveGameGPG(game, GameDataScript::GetAllPrefsData());
-    });
+    services::openSavedGame(filename, OpenSavedGameForWrittingOpened);
+}
+
+void GameManager::OpenSavedGameForWrittingOpened(bool succeeded, const SavedGame& game) {
+    if (!succeeded) return log::warning("GPG OpenSavedGameForWritting ERROR!");
+    log::info("GPG OpenSavedGameForWritting! {}", game.description);
+    SaveGameGPG(game, GameDataScript::GetAllPrefsData());
 }
 
 void GameManager::SaveGameGPG(SavedGame game, std::string savedData) {
     game.playedTime = GameDataScript::getSavedTotalPlaytime();
     game.description = descriptionPrefix + stampText(GameDataScript::saveTime);
-    services::writeSavedGame(game, std::move(savedData), [](bool succeeded) {
-        log::info("GPG OnSavedGameGPGWritten{}", succeeded ? "!" : " ERROR!");
-    });
+    services::writeSavedGame(game, std::move(savedData), OnSavedGameGPGWritten);
+}
+
+void GameManager::OnSavedGameGPGWritten(bool succeeded) {
+    log::info("GPG OnSavedGameGPGWritten{}", succeeded ? "!" : " ERROR!");
 }
 
 void GameManager::OpenSavedGameForLoading(const std::string& filename) {

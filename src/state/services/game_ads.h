@@ -24,6 +24,9 @@ public:
     static void RequestBanner();
     static void CreateAndLoadRewardedAd();
     static ads::Request CreateAdRequest();
+    // For an ads client that announces a close beforehand, as ours does not.
+    static void HandleAdClosing() { log::info("HandleAdClosing event received"); }
+    static void HandleInterstitialClosing() { log::info("HandleInterstitialClosing event received"); }
 
 private:
     void onStart() override;

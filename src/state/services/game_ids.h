@@ -43,6 +43,7 @@ constexpr Id LB_Chapter1{"leaderboards.Chapter1"};
 constexpr Id LB_Chapter2{"leaderboards.Chapter2"};
 constexpr Id LB_Chapter3{"leaderboards.Chapter3"};
 constexpr Id LB_Chapter4{"leaderboards.Chapter4"};
+constexpr Id LeaderboardId = LB_Training;
 
 /// In the order of the chapters.
 inline constexpr std::array ListAll{LB_Training, LB_Chapter1, LB_Chapter2, LB_Chapter3, LB_Chapter4};

@@ -47,7 +47,10 @@ private:
     void OpenSavedGame(const std::string& filename);
     void OnSavedGameOpened(bool succeeded, const services::SavedGame& game);
     void LoadGameDataGPG(const services::SavedGame& game);
-    void SaveGameGPG(services::SavedGame game, std::string savedData);
+    void OnSavedGameGPGDataRead(bool succeeded, const std::string& data);
+    static void OpenSavedGameForWrittingOpened(bool succeeded, const services::SavedGame& game);
+    static void SaveGameGPG(services::SavedGame game, std::string savedData);
+    static void OnSavedGameGPGWritten(bool succeeded);
     void commitLocalData();
     void endComparison(HeldUpload held);
 
