@@ -9,7 +9,6 @@ namespace zel::menu {
 namespace {
 
 constexpr float springSeconds = 0.3f;
-constexpr float parkDelay = 0.2f;
 
 }  // namespace
 
@@ -63,19 +62,6 @@ void playSound(Sound sound) {
 
 bool holdsKeyCursor(Object& button) {
     return KeyControls::isHardwareKeysEnabled && button.getBelow<KeyControls>();
-}
-
-void showDialog(Object& dialog) {
-    dialog.setLocalPosition({0, 0, dialog.localPosition().z});
-    popIn(dialog, springSeconds);
-}
-
-void hideDialog(Component& owner, Object& dialog, Vec3 parkingPlace) {
-    springTo(dialog, poppedOutScale, springSeconds);
-    owner.after(parkDelay, [parked = Ref<Object>(dialog), parkingPlace] {
-        parked->setLocalPosition(parkingPlace);
-        parked->setLocalScale(Vec3{1});
-    });
 }
 
 }  // namespace zel::menu

@@ -41,9 +41,4 @@ void playSound(Sound sound);
 /// Whether the key cursor has made itself a child of the button.
 bool holdsKeyCursor(Object& button);
 
-/// Brings a dialog to the middle of the screen.
-void showDialog(Object& dialog);
-/// Shrinks it, and has `owner` park it off screen a moment later.
-void hideDialog(Component& owner, Object& dialog, Vec3 parkingPlace);
-
 }  // namespace zel::menu

@@ -9,7 +9,11 @@ class Mark {
 public:
     void show(bool isWanted, const Ref<Object>& source, Object& button) {
         if (isWanted && !badge) badge = attachCopy(*source, button);
-        if (!isWanted && badge) std::exchange(badge, nullptr)->destroy();
+        if (!isWanted) remove();
+    }
+
+    void remove() {
+        if (badge) std::exchange(badge, nullptr)->destroy();
     }
 
 private:

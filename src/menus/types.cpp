@@ -46,6 +46,7 @@ void addMenuTypes(Registry& types) {
     types.add<MoreZadeDirudoButton>("MoreZadeDirudoButton");
     types.add<ZadeDirudoPurchaseButton>("ZadeDirudoPurchaseButton");
     types.add<UpgradeButton>("UpgradeButton");
+    types.add<UpgradeWeaponScript>("UpgradeWeaponScript");
     types.add<ShowUpgradesPanelScript>("ShowUpgradesPanelScript");
     types.add<UpgradeDialogScript>("UpgradeDialogScript");
     types.add<UpgradeDialogOkCancel>("UpgradeDialogOkCancel");

@@ -74,7 +74,8 @@ std::vector<Damage> damagesFor(const RecordField& field, Random& random) {
         });
     }
     const bool isText = std::holds_alternative<keys::TextKey>(field.key);
-    damages.push_back([=](const std::string& key) { isText ? settings::setInt(key, 7) : settings::setString(key, "x"); });
+    damages.push_back(
+        [=](const std::string& key) { isText ? settings::setInt(key, 7) : settings::setString(key, "x"); });
     return damages;
 }
 
@@ -111,7 +112,8 @@ void goThroughMenusAndWin(TestRun& game, std::uint64_t seed) {
 void expectSaneValues() {
     EXPECT_NE(Game::getArmorName(Game::getSelectedBaseArmor()), "Base");
     for (const shop::Stock* stock : shop::stocks::all) EXPECT_GE(stock->count(), 0) << stock->button;
-    for (const int store : {Game::getRemainingLife(), Game::getMaxLife(), Game::getRemainingBattery(), Game::getmaxBattery()}) {
+    for (const int store :
+         {Game::getRemainingLife(), Game::getMaxLife(), Game::getRemainingBattery(), Game::getmaxBattery()}) {
         EXPECT_GT(store, 0);
     }
     EXPECT_GE(Game::getRemainingZadeDirudo(), 0);

@@ -128,6 +128,7 @@ TEST(Road, CanBeGoneByPadAlone) {
     for (const char* button : {"Chain/buttons_Gun1", "OKButton"}) choose(button);
     press({b});
     for (const char* button : {"Slot1", "guns/buttons_Gun1", "AmmoButton", "GetGun1AmmoButton"}) choose(button);
+    EXPECT_FALSE(run.object("Slot1").getBelow<KeyControls>()) << "the item was copied with the cursor on it";
     press({start});
     run.script(armedInTraining4);
 }

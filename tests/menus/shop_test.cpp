@@ -1,5 +1,6 @@
 #include "menus/menu_run.h"
 #include "menus/shop/catalogue.h"
+#include "menus/shop/upgrade_dialog.h"
 #include "platform/ui.h"
 
 namespace zel {
@@ -39,6 +40,11 @@ TEST(Shop, SellsEachUpgradeOnceWhatItNeedsIsOwned) {
         expect text GetGun3AmmoButton/Max == "MAX: 86"
         expect text guns/buttons_Gun2/Count == 8
     )");
+
+    UpgradeDialogOkCancel::resetData();
+    for (const shop::Upgrade& upgrade : shop::catalogue()) {
+        EXPECT_EQ(upgrade.isOwned(), upgrade.button.starts_with("buttons_Bomb")) << upgrade.button;
+    }
 }
 
 TEST(Shop, RefusesAShortBalance) {

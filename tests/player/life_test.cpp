@@ -88,10 +88,10 @@ TEST(Life, NeedsNoneOfItsCompanions) {
         expect count AI_Enemy == 0)");
 }
 
-TEST(Gauges, AMaximumOfZeroShowsAnEmptyBar) {
+TEST(Gauges, AStoredMaximumOfZeroReadsAsTheDefault) {
     TestRun game;
     game.script("setting PlayerMaxLife int 0\nsetting PlayerMaxBattery int 0\nstart player_yard\nwait 3");
-    for (const char* bar : {"lifeLine", "battLine"}) EXPECT_NEAR(game.object(bar).localScale().x, 0, 0.01f) << bar;
+    for (const char* bar : {"lifeLine", "battLine"}) EXPECT_NEAR(game.object(bar).localScale().x, 1, 0.01f) << bar;
 }
 
 TEST(Regeneration, TimeAwayIsPaidOnceAndTheMenuAddsAPointAtATime) {

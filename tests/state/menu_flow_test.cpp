@@ -56,7 +56,7 @@ TEST(MissionNextButton, NeedsAMissionAndSkipsTheLoadoutOnlyForUnarmedTraining) {
 TEST(MenuMusic, OutlivesItsSceneAndFollowsTheSwitch) {
     FlowRun game;
     game.start("MainScene");
-    const Ref<MenuMusicScript> music = MenuMusicScript::Instance();
+    const Ref<MenuMusicScript> music = MenuMusicScript::Instance__NoCreate();
     music->playMenuMusic();
     game.start("MainScene");
     game.script("expect count MenuMusic == 1");
@@ -66,6 +66,22 @@ TEST(MenuMusic, OutlivesItsSceneAndFollowsTheSwitch) {
         EXPECT_EQ(music->get<AudioSource>()->isPlaying(), isOn);
         EXPECT_EQ(game.component<Sprite>("buttons_music/Icon").tint == Color{}, isOn);
     }
+}
+
+TEST(MenuMusic, MayBeAbsentAndIsMadeOnlyOnRequest) {
+    FlowRun game;
+    game.script(R"(
+        start Chapter2-Mission_20
+        tap buttons_pause
+        wait 1
+        tap buttons_menu
+        expect scene == MissionSelectScene
+        expect count MenuMusic == 0
+    )");
+    MenuMusicScript::Instance().playMenuMusic();
+    game.start("CharacterScene");
+    EXPECT_TRUE(MenuMusicScript::Instance().isPlaying);
+    game.script("expect count MenuMusic == 1");
 }
 
 TEST(FreeCredits, TheDailyOneWaitsAWholeDayEitherWay) {

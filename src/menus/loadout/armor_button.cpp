@@ -12,12 +12,6 @@ constexpr int firstPoweredArmor = 2;
 constexpr float powerUpDelay = 0.2f;
 constexpr float arrowDrop = 0.4f;
 
-int savedArmor() {
-    const int saved = GameDataScript::getSelectedBaseArmor();
-    if (saved < 0 || saved >= std::ssize(slotsOfArmor)) GameDataScript::setSelectedBaseArmor(0);
-    return GameDataScript::selectedArmorIndex;
-}
-
 /// Whatever is stored, the result is "zero" and then an item or "empty" for each slot.
 std::vector<std::string> slotListOf(int armor) {
     std::vector<std::string> entries = splitText(GameDataScript::getArmorItems(armor), '-');
@@ -27,6 +21,10 @@ std::vector<std::string> slotListOf(int armor) {
     }
     entries.front() = "zero";
     return entries;
+}
+
+void openSlotsUpTo(int last) {
+    for (int slot = 1; slot <= slotCount; ++slot) RemoveItemsFromSlot::numbered(slot).setOpen(slot <= last);
 }
 
 void showGun(std::string_view entry) {
@@ -58,7 +56,7 @@ void BaseGearButtonScript::onStart() {
 }
 
 void BaseGearButtonScript::InitializeArmors() {
-    if (savedArmor() == armor()) {
+    if (GameDataScript::getSelectedBaseArmor() == armor()) {
         show();
         // When the scene begins the character dresses himself, but leaves a powered armour switched off.
         if (armor() >= firstPoweredArmor) {
@@ -80,16 +78,30 @@ void BaseGearButtonScript::Clicked() {
 void BaseGearButtonScript::show() {
     selectionArrow->setPosition(position() - axisUp * arrowDrop);
     armorText->text = inCapitals(GameDataScript::getArmorName(armor()));
-    enableSlots(slotsOfArmor.at(armor()));
+    setAvailableSlots(armor());
+    if (!isOwned()) disabeAllSlots();
     setArmorItemsData();
     lockedText->setActive(!isOwned());
-    menu::setUsable(*startButton, isOwned());
+    setStartButton(isOwned());
+}
+
+void BaseGearButtonScript::setStartButton(bool set) {
+    menu::setUsable(*startButton, set);
+}
+
+void BaseGearButtonScript::setAvailableSlots(int selectedBaseArmor) {
+    if (selectedBaseArmor >= 0 && selectedBaseArmor < std::ssize(slotsOfArmor))
+        enableSlots(slotsOfArmor[selectedBaseArmor]);
 }
 
 void BaseGearButtonScript::enableSlots(int num) {
     GameDataScript::selectedAvailableSlot = num;
     availableSlot->text = fmt::format("AVAILABLE SLOTS ({})", num);
-    for (int slot = 1; slot <= slotCount; ++slot) RemoveItemsFromSlot::numbered(slot).setOpen(slot <= num && isOwned());
+    openSlotsUpTo(num);
+}
+
+void BaseGearButtonScript::disabeAllSlots() {
+    openSlotsUpTo(0);
 }
 
 void BaseGearButtonScript::setArmorItemsData() const {
@@ -98,15 +110,20 @@ void BaseGearButtonScript::setArmorItemsData() const {
     for (int slot = 1; slot <= slotCount; ++slot) {
         const std::string& entry = GameDataScript::selected_SlotItemsList[slot];
         if (entry == emptySlot) continue;
-        RemoveItemsFromSlot::numbered(slot).fill(*AddItemsToSlot::named(entry));
+        RemoveItemsFromSlot::numbered(slot).setSlotItem(*AddItemsToSlot::named(entry));
         showGun(entry);
     }
 }
 
 void BaseGearButtonScript::dressPreview() const {
+    disableAllArmor();
+    if (armor() != 0) GameDataScript::mainPlayer->send(fmt::format("setArmor{}", armor()), true);
+}
+
+void BaseGearButtonScript::disableAllArmor() {
     Object& preview = *GameDataScript::mainPlayer;
     for (const char* takeOff : {"setArmor1", "setArmor2", "setArmor3"}) preview.send(takeOff, false);
-    preview.send(fmt::format("setArmor{}", armor()), true);
+    preview.send("setArmor0");
 }
 
 }  // namespace zel

@@ -26,9 +26,13 @@ private:
     int armor() const { return name().back() - '0'; }
     bool isOwned() const;
     void show();
+    void setStartButton(bool set);
+    void setAvailableSlots(int selectedBaseArmor);
     void enableSlots(int num);
+    static void disabeAllSlots();
     void setArmorItemsData() const;
     void dressPreview() const;
+    static void disableAllArmor();
 
     bool hasStarted = false;
 };

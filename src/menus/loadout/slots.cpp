@@ -17,6 +17,12 @@ void storeEntry(int slotNum, std::string_view entry) {
 
 }  // namespace
 
+void LoadoutButton::printList() {
+    std::string line = "LIST: ";
+    for (const std::string& entry : GameDataScript::selected_SlotItemsList) line += entry + " - ";
+    log::info("{}", line);
+}
+
 void AddItemsToSlot::describe(Type<AddItemsToSlot>& type) {
     type.inherit<ButtonHandler>();
     type.field("lockIconPrefab", &AddItemsToSlot::lockIconPrefab).required();
@@ -54,7 +60,7 @@ void AddItemsToSlot::Clicked() {
     for (int slotNum = 1; slotNum <= slotCount; ++slotNum) {
         RemoveItemsFromSlot& slot = RemoveItemsFromSlot::numbered(slotNum);
         if (slot.isSlotTaken || !slot.isOpen()) continue;
-        slot.fill(*this);
+        slot.setSlotItem(*this);
         menu::bounce(*slot.slotItem, swollen);
         return storeEntry(slotNum, name());
     }
@@ -92,7 +98,7 @@ void RemoveItemsFromSlot::setOpen(bool open) {
     menu::setTouchable(object(), open);
 }
 
-void RemoveItemsFromSlot::fill(AddItemsToSlot& item) {
+void RemoveItemsFromSlot::setSlotItem(AddItemsToSlot& item) {
     slotItem = item.copyInto(object());
     sourceItem = item;
     isSlotTaken = true;

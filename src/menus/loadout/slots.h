@@ -7,8 +7,14 @@ namespace zel {
 constexpr int slotCount = 15;
 constexpr std::string_view emptySlot = "empty";
 
+class LoadoutButton : public ButtonHandler {
+public:
+    /// Logs the loadout that is being edited.
+    static void printList();
+};
+
 /// An item of the equip panel, known by its object's name. A press puts a copy of it into the first free slot.
-class AddItemsToSlot final : public ButtonHandler {
+class AddItemsToSlot final : public LoadoutButton {
 public:
     static void describe(Type<AddItemsToSlot>& type);
 
@@ -34,7 +40,7 @@ private:
 };
 
 /// "Slot1" to "Slot15". A press brings in the equip panel, or, with that in view, empties the slot.
-class RemoveItemsFromSlot final : public ButtonHandler {
+class RemoveItemsFromSlot final : public LoadoutButton {
 public:
     static void describe(Type<RemoveItemsFromSlot>& type);
 
@@ -50,7 +56,7 @@ public:
     void setOpen(bool open);
     bool isOpen() const { return get<Collider>()->isEnabled(); }
     // These two change only what is shown.
-    void fill(AddItemsToSlot& item);
+    void setSlotItem(AddItemsToSlot& item);
     void clear();
 
 private:
@@ -59,7 +65,7 @@ private:
 };
 
 /// Slides the equip panel away.
-class HideWeaponsPanel final : public ButtonHandler {
+class HideWeaponsPanel final : public LoadoutButton {
 public:
     static void describe(Type<HideWeaponsPanel>& type) { type.inherit<ButtonHandler>(); }
 

@@ -37,6 +37,10 @@ bool isLocked(const MissionKeys& keys) {
     return GameDataScript::getLockedMission(keys.chapter, keys.mission);
 }
 
+KeyControls& keyCursor() {
+    return *scene::find<KeyControls>("KeyCursor");
+}
+
 TweenOptions ownFade(float seconds) {
     TweenOptions options = menu::motion(seconds);
     options.includeChildren = false;
@@ -64,7 +68,7 @@ void MissionSelectionsScript::onStart() {
         createMissionPanel(missionInfo(chapterKeys[*chapter], number), number, colorOf(*chapter, number));
     }
     scrollArea->setContentLength(contentMargin - rowY(count + 1) - yPanelSpacing);
-    missionPanelButton::scrollValueLerp = scrollYPos;
+    missionPanelButton::scrollValueLerp = 0;
     after(firstSlideAt, [this] { scrollArea->setValue(scrollYPos); });
 }
 
@@ -85,12 +89,13 @@ void MissionSelectionsScript::createMissionPanel(const MissionInfo& mission, int
     button.setDescription(fmt::format("{}Time Completed: ( {} )", mission.descriptionString,
                                       bestTime > 0 ? timerText(bestTime) : "--:--.-"));
 
-    const bool isSelected = !locked && GameDataScript::getLastSelectedMission() == keys.chapter + keys.mission;
-    if (isSelected) {
+    if (!locked && GameDataScript::getLastSelectedMission() == keys.chapter + keys.mission) {
         button.setSelected(true);
         scrollYPos = scrollPosition(number);
+        setKeySelection(panel);
     }
-    offerToKeyCursor(panel, number, isSelected);
+    std::vector<Ref<Object>>& targets = keyCursor().buttonList;
+    targets.insert(targets.begin() + number - 1, panel);
 }
 
 void MissionSelectionsScript::MovePanelEffect(float sec, Object& panelObj, float yPosition) {
@@ -103,10 +108,8 @@ void MissionSelectionsScript::MovePanelEffect(float sec, Object& panelObj, float
     });
 }
 
-void MissionSelectionsScript::offerToKeyCursor(Object& panel, int number, bool isSelected) const {
-    KeyControls& cursor = *scene::find<KeyControls>("KeyCursor");
-    cursor.buttonList.insert(cursor.buttonList.begin() + number - 1, panel);
-    if (isSelected && KeyControls::isHardwareKeysEnabled) cursor.selectedButton = panel;
+void MissionSelectionsScript::setKeySelection(Object& button) {
+    if (KeyControls::isHardwareKeysEnabled) keyCursor().selectedButton = button;
 }
 
 }  // namespace zel

@@ -21,7 +21,7 @@ private:
 
     void createMissionPanel(const MissionInfo& mission, int number, Color panelColor);
     void MovePanelEffect(float sec, Object& panelObj, float yPosition);
-    void offerToKeyCursor(Object& panel, int number, bool isSelected) const;
+    static void setKeySelection(Object& button);
 
     float scrollYPos = 0;
 };

@@ -47,7 +47,7 @@ void CharacterSceneEffects::onStart() {
 void StartButtonScript::Clicked() {
     if (name() != "PlayButton" || std::exchange(isLoading, true)) return;
     log::info("PlayButton Character Scene");
-    const Ref<MenuMusicScript> music = MenuMusicScript::Instance();
+    const Ref<MenuMusicScript> music = MenuMusicScript::Instance__NoCreate();
     if (music && music->isPlaying) music->stopMenuMusic();
     menu::hudObject("LoadingScreen").get<LoadingScreen>()->LoadSelectedMission();
     if (music) music->playMissionStart();

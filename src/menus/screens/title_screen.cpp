@@ -51,9 +51,9 @@ void MainSceneEffectsScript::onStart() {
     after(intro + 3.5f, [this] {
         MoveCirclePlane(circlePlaneRestX);
         GoogleAdmobAds::ShowBannerAd();
-        if (!GameDataScript::isBuildForSlideMeStore) GameManager::Instance().Authenticate();
+        gplayLogIn();
     });
-    after(menuMusicAt, [] { MenuMusicScript::Instance()->playMenuMusic(); });
+    after(menuMusicAt, [] { MenuMusicScript::Instance().playMenuMusic(); });
 }
 
 void MainSceneEffectsScript::onFrame() {
@@ -64,11 +64,17 @@ void MainSceneEffectsScript::onFrame() {
 
 void MainSceneEffectsScript::showSplash() {
     splashScreen->setActive(true);
-    after(1.2f, [] { MenuMusicScript::Instance()->playIntro(); });
-    after(2.4f, [this] {
-        tween::scaleTo(*splashScreen, {.x = 10, .y = 10}, menu::motion(0.2f, Ease::easeInExpo));
-        tween::fadeTo(*splashScreen, 0, menu::motion(0.18f));
-    });
+    after(1.2f, [] { MenuMusicScript::Instance().playIntro(); });
+    after(2.4f, [this] { ZoomSplash(); });
+}
+
+void MainSceneEffectsScript::ZoomSplash() {
+    tween::scaleTo(*splashScreen, {.x = 10, .y = 10}, menu::motion(0.2f, Ease::easeInExpo));
+    tween::fadeTo(*splashScreen, 0, menu::motion(0.18f));
+}
+
+void MainSceneEffectsScript::gplayLogIn() {
+    if (!GameDataScript::isBuildForSlideMeStore) GameManager::Instance().Authenticate();
 }
 
 void MainSceneEffectsScript::EffectExplode() {

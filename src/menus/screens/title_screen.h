@@ -29,6 +29,8 @@ private:
     void onFrame() override;
 
     void showSplash();
+    void ZoomSplash();
+    static void gplayLogIn();
     void EffectExplode();
     void EffectTitleZoom();
     void popInButtons(float introSeconds);

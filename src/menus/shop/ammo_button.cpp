@@ -69,9 +69,14 @@ void GetAmmoButtonScript::springRemainingTP() {
     menu::bounce(remainingTPText->object(), Vec3{1.2f});
 }
 
+void GetAmmoButtonScript::Clicked() {
+    isLongPress = false;
+    GetAmmo();
+}
+
 void GetAmmoButtonScript::ButtonDown() {
     isLongPress = true;
-    stepsToNextUnit = stepsToFirstRepeat;
+    longPressCount = stepsToFirstRepeat;
 }
 
 void GetAmmoButtonScript::ButtonReleased() {
@@ -80,8 +85,8 @@ void GetAmmoButtonScript::ButtonReleased() {
 }
 
 void GetAmmoButtonScript::onStep() {
-    if (!isLongPress || --stepsToNextUnit > 0) return;
-    stepsToNextUnit = stepsBetweenRepeats;
+    if (!isLongPress || --longPressCount > 0) return;
+    longPressCount = stepsBetweenRepeats;
     GetAmmo();
 }
 

@@ -19,7 +19,7 @@ public:
 
     void updateAmmoCounts();
     void GetAmmo();
-    void Clicked() override { GetAmmo(); }
+    void Clicked() override;
 
 private:
     void onStart() override { updateAmmoCounts(); }
@@ -33,7 +33,7 @@ private:
     void springRemainingTP();
 
     bool isLongPress = false;
-    int stepsToNextUnit = 0;
+    int longPressCount = 0;  ///< Physics steps until a held button buys again.
 };
 
 /// Slides the ammunition panel in and out.

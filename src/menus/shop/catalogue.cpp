@@ -3,12 +3,12 @@
 namespace zel::shop {
 namespace {
 
-constexpr Chain gun1{GameDataScript::getUnlockedGun1Addons, GameDataScript::setUnlockedGun1Addons};
-constexpr Chain gun2{GameDataScript::getUnlockedGun2Addons, GameDataScript::setUnlockedGun2Addons};
-constexpr Chain gun3{GameDataScript::getUnlockedGun3Addons, GameDataScript::setUnlockedGun3Addons};
-constexpr Chain bomb{GameDataScript::getUnlockedBomb, GameDataScript::setUnlockedBomb};
-constexpr Chain armor{GameDataScript::getUnlockedArmor, GameDataScript::setUnlockArmor};
-constexpr Chain gear{GameDataScript::getUnlockedSpecialGear, GameDataScript::setUnlockedSpecialGear};
+constexpr Chain gun1{keys::gun1Addons, GameDataScript::getUnlockedGun1Addons, GameDataScript::setUnlockedGun1Addons};
+constexpr Chain gun2{keys::gun2Addons, GameDataScript::getUnlockedGun2Addons, GameDataScript::setUnlockedGun2Addons};
+constexpr Chain gun3{keys::gun3Addons, GameDataScript::getUnlockedGun3Addons, GameDataScript::setUnlockedGun3Addons};
+constexpr Chain bomb{keys::bombUpgrades, GameDataScript::getUnlockedBomb, GameDataScript::setUnlockedBomb};
+constexpr Chain armor{keys::armorUpgrades, GameDataScript::getUnlockedArmor, GameDataScript::setUnlockArmor};
+constexpr Chain gear{keys::specialGear, GameDataScript::getUnlockedSpecialGear, GameDataScript::setUnlockedSpecialGear};
 
 // Button, stored key, title, cost, what it needs, description; then its stock, with the capacity and starter grant.
 constexpr Upgrade upgrades[] = {

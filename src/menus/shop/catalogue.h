@@ -37,6 +37,7 @@ inline constexpr std::array all{&pistolRounds, &darts, &magnumRounds, &shells, &
 
 /// Upgrades that are stored under one prefix.
 struct Chain {
+    const keys::IntKey& prefix;
     bool (*isUnlocked)(int index);
     void (*unlock)(int index);
 };
@@ -64,6 +65,7 @@ struct Upgrade {
     /// Not owned, but what it needs is.
     bool isReady() const;
     void grant() const;
+    void revoke() const { key.chain->prefix.set(0, std::to_string(key.index)); }
 };
 
 std::span<const Upgrade> catalogue();

@@ -3,6 +3,7 @@
 #include "menus/hud.h"
 #include "platform/content.h"
 #include "platform/device.h"
+#include "state/dialogs/pop.h"
 #include "state/game_data.h"
 #include "state/services/free_credits.h"
 #include "state/text.h"
@@ -53,9 +54,9 @@ void MoreZadeDirudoButton::Clicked() {
     const Vec3 parkingPlace{-8.47f, -5.98f, -0.75f};
     Object& panel = menu::hudObject("MoreZadeDirudo");
     if (panel.localPosition().x == 0) {
-        menu::hideDialog(*this, panel, parkingPlace);
+        parkDialog(*this, panel, parkingPlace);
     } else {
-        menu::showDialog(panel);
+        showDialog(panel);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "menus/shop/upgrade_button.h"
 
-#include "menus/shop/catalogue.h"
 #include "menus/side_panels.h"
+#include "state/dialogs/pop.h"
 
 namespace zel {
 namespace {
@@ -24,7 +24,6 @@ void UpgradeButton::describe(Type<UpgradeButton>& type) {
     type.inherit<ButtonHandler>();
     type.field("upgradeIconPrefab", &UpgradeButton::upgradeIconPrefab).required();
     type.field("lockIconPrefab", &UpgradeButton::lockIconPrefab).required();
-    type.field("ownedIconPrefab", &UpgradeButton::ownedIconPrefab).required();
     type.field("upgradeDialog", &UpgradeButton::upgradeDialog).required();
     type.field("iconSlotSprite", &UpgradeButton::iconSlotSprite).required();
     type.state("isLocked", &UpgradeButton::isLocked);
@@ -33,25 +32,44 @@ void UpgradeButton::describe(Type<UpgradeButton>& type) {
 }
 
 void UpgradeButton::InitializeAllItems() {
-    const shop::Upgrade* upgrade = shop::findUpgrade(name());
-    if (!upgrade) return;
-    isLocked = !upgrade->isOwned() && !upgrade->isReady();
-    ownedMark.show(upgrade->isOwned(), ownedIconPrefab, object());
-    upgradeMark.show(upgrade->isReady(), upgradeIconPrefab, object());
+    if (const shop::Upgrade* upgrade = shop::findUpgrade(name())) setUnlockConditions(*upgrade);
+}
+
+void UpgradeButton::setUnlockConditions(const shop::Upgrade& upgrade) {
+    isLocked = !upgrade.isOwned() && !upgrade.isReady();
+    upgradeMark.show(upgrade.isReady(), upgradeIconPrefab, object());
     lockMark.show(isLocked, lockIconPrefab, object());
     menu::setTouchable(object(), !isLocked);
+}
+
+void UpgradeButton::removeAllMarks() {
+    upgradeMark.remove();
+    lockMark.remove();
 }
 
 void UpgradeButton::Clicked() {
     const shop::Upgrade* upgrade = shop::findUpgrade(name());
     if (!upgrade || isLocked) return;
     selectedUpgradeItem = name();
-    menu::showDialog(*upgradeDialog);
+    showUpgradedialog(*upgrade);
+}
+
+void UpgradeButton::showUpgradedialog(const shop::Upgrade& upgrade) {
+    showDialog(*upgradeDialog);
     iconSlotSprite->icon = get<Sprite>()->icon;
-    upgradeDialog->send("SetTitle", std::string(upgrade->title));
-    upgradeDialog->send("SetDescription", std::string(upgrade->description));
-    upgradeDialog->broadcast("SetCost", upgrade->cost);
-    upgradeDialog->broadcast(upgrade->isOwned() ? "DisableUpgradeButton" : "EnableUpgradeButton");
+    upgradeDialog->send("SetTitle", std::string(upgrade.title));
+    upgradeDialog->send("SetDescription", std::string(upgrade.description));
+    upgradeDialog->broadcast("SetCost", upgrade.cost);
+    upgradeDialog->broadcast(upgrade.isOwned() ? "DisableUpgradeButton" : "EnableUpgradeButton");
+}
+
+void UpgradeWeaponScript::describe(Type<UpgradeWeaponScript>& type) {
+    type.field("itemGun1", &UpgradeWeaponScript::itemGun1);
+    type.field("itemGun2", &UpgradeWeaponScript::itemGun2);
+    type.field("itemGun3", &UpgradeWeaponScript::itemGun3);
+    type.field("itemBomb1", &UpgradeWeaponScript::itemBomb1);
+    type.field("itemArmor", &UpgradeWeaponScript::itemArmor);
+    type.field("itemSpecial", &UpgradeWeaponScript::itemSpecial);
 }
 
 void ShowUpgradesPanelScript::onStart() {
@@ -60,7 +78,7 @@ void ShowUpgradesPanelScript::onStart() {
     if (mission == "Training_4" && isUnwon) slideUpgradesTo(shownY);
 }
 
-void ShowUpgradesPanelScript::Clicked() {
+void ShowUpgradesPanelScript::showHideUpgradePanel() {
     slideUpgradesTo(menu::hudObject(upgradesPanel).position().y < edgeOfView ? shownY : hiddenY);
 }
 

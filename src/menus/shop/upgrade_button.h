@@ -1,10 +1,11 @@
 #pragma once
 
 #include "menus/mark.h"
+#include "menus/shop/catalogue.h"
 
 namespace zel {
 
-/// One of the shop's thirty items, known by its object's name. It shows whether it is locked, on sale or owned.
+/// One of the shop's thirty items, known by its object's name. It is marked while it is locked or on sale.
 class UpgradeButton final : public ButtonHandler {
 public:
     static void describe(Type<UpgradeButton>& type);
@@ -13,20 +14,29 @@ public:
 
     Ref<Object> upgradeIconPrefab;
     Ref<Object> lockIconPrefab;
-    Ref<Object> ownedIconPrefab;
     Ref<Object> upgradeDialog;
     Ref<Sprite> iconSlotSprite;
 
     void InitializeAllItems();
+    void removeAllMarks();
     void Clicked() override;
 
 private:
     void onStart() override { InitializeAllItems(); }
+    void setUnlockConditions(const shop::Upgrade& upgrade);
+    void showUpgradedialog(const shop::Upgrade& upgrade);
 
     bool isLocked = false;
     menu::Mark upgradeMark;
     menu::Mark lockMark;
-    menu::Mark ownedMark;
+};
+
+/// Scene data only: the shop's buttons, chain by chain.
+class UpgradeWeaponScript final : public Component {
+public:
+    static void describe(Type<UpgradeWeaponScript>& type);
+
+    std::vector<Ref<Object>> itemGun1, itemGun2, itemGun3, itemBomb1, itemArmor, itemSpecial;
 };
 
 /// Slides the upgrades in and out. For a player who has yet to win Training 4, which needs a gun, they open unasked.
@@ -34,10 +44,11 @@ class ShowUpgradesPanelScript final : public ButtonHandler {
 public:
     static void describe(Type<ShowUpgradesPanelScript>& type) { type.inherit<ButtonHandler>(); }
 
-    void Clicked() override;
+    void Clicked() override { showHideUpgradePanel(); }
 
 private:
     void onStart() override;
+    static void showHideUpgradePanel();
 };
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 #include "menus/shop/catalogue.h"
 #include "menus/shop/upgrade_button.h"
 #include "platform/settings.h"
+#include "state/dialogs/pop.h"
 #include "state/text.h"
 
 namespace zel {
@@ -63,9 +64,16 @@ void UpgradeDialogOkCancel::buy() {
     menu::playSound(successSound);
 }
 
+void UpgradeDialogOkCancel::resetData() {
+    for (const shop::Upgrade& upgrade : shop::catalogue()) {
+        if (upgrade.supply.stock != &shop::stocks::bombs) upgrade.revoke();
+    }
+    settings::flush();
+}
+
 void UpgradeDialogOkCancel::hideDialog() {
     const Vec3 parkingPlace{9, -6, -0.78f};
-    menu::hideDialog(*this, menu::hudObject("UpgradeDialog"), parkingPlace);
+    parkDialog(*this, menu::hudObject("UpgradeDialog"), parkingPlace);
 }
 
 }  // namespace zel

@@ -34,6 +34,8 @@ public:
     void SetCost(int cost);
     void DisableUpgradeButton() { setOkUsable(false); }
     void EnableUpgradeButton() { setOkUsable(true); }
+    /// Takes back every upgrade but the bombs.
+    static void resetData();
 
 private:
     void setOkUsable(bool on);

@@ -22,7 +22,7 @@ void unpause() {
 
 void prepareForMenus() {
     unpause();
-    const Ref<MenuMusicScript> music = MenuMusicScript::Instance();
+    const Ref<MenuMusicScript> music = MenuMusicScript::Instance__NoCreate();
     if (music && !music->isPlaying) music->playMenuMusic();
 }
 

@@ -32,7 +32,7 @@ void MissionNextButton::Clicked() {
     if (name() != "NextButton" || !isMissionSelected()) return;
     const Ref<LoadingScreen> loading = scene::find<LoadingScreen>("/Main Camera/HUDCamera/LoadingScreen");
     if (GameDataScript::isUnarmedTrainingSelected()) {
-        const Ref<MenuMusicScript> music = MenuMusicScript::Instance();
+        const Ref<MenuMusicScript> music = MenuMusicScript::Instance__NoCreate();
         if (music && music->isPlaying) music->stopMenuMusic();
         loading->LoadSelectedMission();
     } else {

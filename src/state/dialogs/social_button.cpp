@@ -7,8 +7,6 @@
 namespace zel {
 namespace {
 
-constexpr float popSeconds = 0.3f;
-constexpr float parkDelay = 0.2f;
 const Vec3 parkingPlace{9, -6, -0.78f};
 
 }  // namespace
@@ -25,13 +23,11 @@ void FacebookLikeButton::Clicked() {
 }
 
 void FacebookLikeButton::showFacebookdialog() {
-    facebookDialog->setLocalPosition({0, 0, facebookDialog->localPosition().z});
-    popIn(*facebookDialog, popSeconds);
+    showDialog(*facebookDialog);
 }
 
 void FacebookLikeButton::hideDialog() {
-    springTo(*facebookDialog, poppedOutScale, popSeconds);
-    after(parkDelay, [this] { facebookDialog->setLocalPosition(parkingPlace); });
+    parkDialog(*this, *facebookDialog, parkingPlace);
 }
 
 void FacebookLikeButton::showFacebookPage() {

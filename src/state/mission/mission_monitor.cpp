@@ -163,9 +163,13 @@ void MissionMonitor::ShowResultDialog() {
     resultDialog->setActive(true);  // It fills itself in at its start, and so after the save below.
     gameMusic->playMissionSuccess();
     popIn(*resultDialog);
-    after(freezeDelay, [] { time::setScale(0); });
+    PauseGameAfter(freezeDelay);
     savePlayerStats(true);
     tell(hardControls, "EnableControls");
+}
+
+void MissionMonitor::PauseGameAfter(float delaySec) {
+    after(delaySec, [] { time::setScale(0); });
 }
 
 std::string MissionMonitor::getTimerString(float timerSec) {

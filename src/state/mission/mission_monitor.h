@@ -77,6 +77,7 @@ private:
     void hideHud();
     void ShowFailDialog();
     void ShowResultDialog();
+    void PauseGameAfter(float delaySec);
 
     float timer_startDelay = 0;
     int missionCompleteDelayCount = 20;  ///< Frames between the extraction and the success.

@@ -12,6 +12,13 @@ void MenuMusicScript::describe(Type<MenuMusicScript>& type) {
     type.shared("instance", instance);
 }
 
+MenuMusicScript& MenuMusicScript::Instance() {
+    if (instance) return *instance;
+    Object& player = scene::create("MenuMusic");
+    player.add<AudioSource>();
+    return player.add<MenuMusicScript>();
+}
+
 void MenuMusicScript::onCreate() {
     source = get<AudioSource>();
     if (instance) return object().destroy();

@@ -9,8 +9,10 @@ class MenuMusicScript final : public Component {
 public:
     static void describe(Type<MenuMusicScript>& type);
 
+    /// Where there is none, makes one that has no clips.
+    static MenuMusicScript& Instance();
     /// Empty in a run that began without the title scene.
-    static Ref<MenuMusicScript> Instance() { return instance; }
+    static Ref<MenuMusicScript> Instance__NoCreate() { return instance; }
 
     Sound introMusic;
     Sound missionStart;
