@@ -29,7 +29,7 @@ const ChapterRows chapter2Rows{{
     {"Train Bridge", "* * * * ", 180, 1800, 3, closed, 0.04f,
      "Their supplies now come by another route, over a single bridge. Take a bomb down the gorge and leave "
      "nothing to repair.\n\n"
-     "     The steel span rests on two piers with red marks. Blow up either, and stand well clear."},
+     "     The steel span rests on two red brick piers. Blow up either, and stand well clear."},
     {"Workshop Camp", "* * * * ", 180, 1900, 4, closed, 0.04f,
      "This camp keeps their tanks running. Take down all its soldiers and secure the area. The mechanics are "
      "civilians: spare them."},
