@@ -33,8 +33,9 @@ const ChapterRows chapter4Rows{{
      "Investigate, and eliminate every threat.",
      "Mission 8 - Mo Town"},
     {"Trappers", "* * * * *", 60, 5300, 0, closed, 0.04f,
-     "One crawler is left, and we have built a trap for it. Lure it in with noise, or let it leap at you with "
-     "the cage behind you. The trap shuts the moment the creature is inside, so be elsewhere."},
+     "One crawler is left, and we have built a trap for it on the jetty. Take the gangway to the landing behind the "
+     "cage, then lure it in with noise from the tins, or let it leap at you. The trap shuts the moment the creature "
+     "is inside, so stay out of it."},
     {"Sleep Crawling", "* * * * *", 200, 4300, 6, closed, 0.04f,
      "Release the crawler and follow it. It is drugged and weak, so protect it from the soldiers on the trail. "
      "This may be our only chance to learn where it came from."},
