@@ -186,6 +186,14 @@ TEST(DemonLord, RisesSummonsInTurnAndAttacksByDistance) {
     game.script("wait 4\nexpect count Bottle == 4");
 }
 
+TEST(DemonLord, FirstTurnStartsFromWhereHeFaces) {
+    Arena game("demon_lord, summons: [], at: [0, 0, -5]");
+    game.placePlayer(0, -20);
+    const Object& lord = game.object("DemonLord");
+    EXPECT_FALSE(game.until(8, [&] { return lord.forward().z > 0; }));
+    game.script("expect field DemonLord AI_DiabloScript.isAtRest == false");
+}
+
 TEST(DemonLord, BrokenCrystalPutsOutHisFlames) {
     // Without the watcher that swaps him for his corpse, which would hide the flames anyway.
     Arena game("demon_lord, summons: [], override: {lord: {DisableOnDeath: remove}}");

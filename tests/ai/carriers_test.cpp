@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "ai/guard_yard.h"
 #include "ai/vehicles/ai_car.h"
 #include "ai/vehicles/plane_ai.h"
@@ -76,6 +78,19 @@ TEST_F(CarrierTest, ABarrierOnTheStopLayerHaltsATruckButNotAPlane) {
     wait(4);
     EXPECT_NEAR(truck->position().x, -23, 1);
     EXPECT_GT(plane->position().x, 10);
+}
+
+TEST_F(CarrierTest, ATrailerSwingsRoundAfterItsTruckAndStopsItAtABarrier) {
+    spawn("{layer: 9, at: [-10, 1.5, 11], BoxCollider: {size: [0.5, 3, 2]}}");
+    // Wide of the truck, so that only the trailer meets the barrier.
+    const auto truck = setOff<AI_Car>(R"({prefab: truck, yaw: 90, speed: 6, children: [
+        {name: Trailer, at: [-6, 1.5, -5], yaw: 60, BoxCollider: {}, RigidBody: {isKinematic: true},
+         AI_Car: {isPassive: true, noLooking: true, lookPoint: "@."}}]})");
+    const Ref<Object> trailer = truck->object().child("Trailer");
+    wait(1);
+    EXPECT_NEAR(angleBetween(trailer->forward(), truck->object().forward()), 60 / std::numbers::e, 2);
+    ASSERT_TRUE(until(8, [&] { return !truck->isRunning; }));
+    EXPECT_NEAR(trailer->position().x, -10.75f, 0.5f);
 }
 
 TEST_F(CarrierTest, AShotPlaneDropsItsSoldiersAndSpeedsOn) {

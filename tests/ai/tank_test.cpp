@@ -94,6 +94,14 @@ TEST_F(TankTest, ABurstWithoutATargetFiresNoShell) {
     EXPECT_FALSE(until(1.5f, isShellDown));
 }
 
+TEST_F(TankTest, ACannonWithoutRangeGivesItsShellNoFuse) {
+    const auto shooter = emplaced(20, "sight: 0, reload: 5");
+    ASSERT_TRUE(until(1, [&] { return shooter->targetPlayer.isSet(); }));
+    shooter->object().send("CannonAttack");
+    ASSERT_TRUE(until(1, isShellDown));
+    EXPECT_EQ(scene::find<C4EBombScript>("Shell(Clone)")->timeTickSec, 0);
+}
+
 TEST_F(TankTest, AnyDeadPartStopsItAndLetsTheCrewOut) {
     for (const auto part :
          {&Tank::engineLife, &Tank::bodyLife, &Tank::turretLife, &Tank::leftTrackLife, &Tank::rightTrackLife}) {
@@ -195,15 +203,20 @@ TEST_F(TankTest, TheOlderAgentOutlivesItsTurretAndKeepsToOneSide) {
     EXPECT_TRUE(until(4, isShellDown));
     EXPECT_EQ(TruckSystemScript::playerSeenCount, 1);
 
+    placePlayer(45, -20);
+    wait(0.1f);
+    EXPECT_NEAR(older->agent->destination().x, 45, 1) << "out of sight, it drives to the very spot";
+
     wreck(older->leftTrackLife);
     wait(0.1f);
     EXPECT_TRUE(hull.get<LifeScript>()->isDead);
 }
 
 TEST_F(TankTest, TracksAloneGatherSpeedAndStopAtOnce) {
-    const auto tracks = spawn(R"({prefab: tank_medium, TankAgentScript: remove,
+    const auto tracks =
+        spawn(R"({prefab: tank_medium, TankAgentScript: remove, VehicleAIDrive: {}, VehicleNavMeshResize: {},
         TankAiScript: {isRunning: true, leftTrack: "@./LeftTrack", rightTrack: "@./RightTrack"}})")
-                            .get<TankAiScript>();
+            .get<TankAiScript>();
     const auto animator = tracks->rightTrack->get<Animator>();
     wait(10);
     EXPECT_NEAR(animator->speed, 1 - std::exp(-1.0f), 0.02f);

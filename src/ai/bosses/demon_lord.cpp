@@ -68,6 +68,7 @@ void AI_DiabloScript::onStart() {
     melleeAttackPauseCount = pauseOf(melleeAttackInterval);
     fireHandAttackPauseCount = pauseOf(fireHandAttackInterval);
     ultiAttackPauseCount = pauseOf(ultiAttackInterval);
+    // Or his first turn would snap him round to face the world's origin.
     targetLerpValue = position() + object().forward() * slamsWithin;
     isAtRest ? clips().playOnce(ANIM_ATREST) : growl();
     showPower(false);
