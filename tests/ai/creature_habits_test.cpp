@@ -46,6 +46,25 @@ TEST(SwingCycle, StartsOverForWhoeverStepsOutOfReach) {
     EXPECT_EQ(yard.blows()[0].damage, 55);
 }
 
+TEST(Zombie, LeavesANoiseAtEachBlowAndWhenAClipAsksAndCriesAtDeath) {
+    CreatureYard yard;
+    GameDataScript::isSoundOn = true;
+    CreatureAgent& zombie = yard.creature("{prefab: zombie}");
+    const auto isNoisy = [] { return !scene::findAllWithTag(tags::soundFlag).empty(); };
+    ASSERT_FALSE(isNoisy());
+    zombie.object().send("MeleeAttackSound");
+    EXPECT_TRUE(isNoisy());
+    ASSERT_TRUE(yard.until(30, [&] { return !isNoisy(); }));
+
+    yard.placePlayer(0, 1.2f);
+    ASSERT_TRUE(yard.until(3, [&] { return !yard.blows().empty(); }));
+    EXPECT_TRUE(isNoisy());
+
+    zombie.object().send(hits::bullet, 9000);
+    yard.frames(3);
+    EXPECT_TRUE(zombie.object().child("cry")->get<AudioSource>()->isPlaying());
+}
+
 TEST(CreatureSenses, CamouflageFoolsOnlyZombiesAndOnlyFromAfar) {
     struct Case {
         const char* prefab;

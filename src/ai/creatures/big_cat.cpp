@@ -63,17 +63,12 @@ void BigCatAgentScript::onSwing() {
     say(grawlSound1);
 }
 
-void BigCatAgentScript::land(const Swing& swing) {
-    SwingingCreature::land(swing);
-    say(attackSound);
-}
-
 void BigCatAgentScript::IdleAnim() {
     SwingingCreature::IdleAnim();
     playIdleGrowl(grawlSound2);
 }
 
-void BigCatAgentScript::standStill() {
+void BigCatAgentScript::LookAnim() {
     SwingingCreature::standStill();
     silence();
 }

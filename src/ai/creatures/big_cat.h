@@ -20,10 +20,11 @@ public:
 private:
     bool isInReach() const override;
     void onSwing() override;
-    void land(const Swing& swing) override;
+    void MeleeAttackSound() override { say(attackSound); }
 
     void IdleAnim() override;
-    void standStill() override;
+    void standStill() override { LookAnim(); }
+    void LookAnim();
 };
 
 }  // namespace zel

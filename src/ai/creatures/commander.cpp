@@ -56,7 +56,7 @@ void AI_CommanderScript::IdleAnim() {
     changeTo(ANIM_IDLE, 0.4f, 0.3f);
 }
 
-void AI_CommanderScript::standStill() {
+void AI_CommanderScript::IdleActionAnim() {
     changeTo(traits.gaits.pastime, 0.4f, 0.4f);
 }
 

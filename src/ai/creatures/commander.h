@@ -21,7 +21,8 @@ private:
     void RunningAnim() override;
     void WalkingAnim(float slowdown) override;
     void IdleAnim() override;
-    void standStill() override;
+    void standStill() override { IdleActionAnim(); }
+    void IdleActionAnim();
     /// False if the clip was playing already.
     bool changeTo(std::string_view clip, float speed, float fade) const;
     void BarkSound(float seconds);

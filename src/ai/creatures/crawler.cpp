@@ -62,7 +62,7 @@ bool Crawler1_AI::MelleeAttack() {
 
 bool Crawler1_AI::bite() {
     if (targetDistance < bitesWithin) {
-        if (!clips.isPlaying(ANIM_ATTACK2)) startAttack(ANIM_ATTACK2, 1);
+        if (!clips.isPlaying(ANIM_ATTACK2)) MeleeAttack2Anim();
         baseOffsetLerp = 0;
     }
     if (!clips.isPlaying(ANIM_ATTACK2)) return false;
@@ -74,13 +74,21 @@ bool Crawler1_AI::bite() {
 }
 
 void Crawler1_AI::leap() {
-    if (targetDistance >= leapsFrom && !clips.isPlaying(ANIM_ATTACK1)) startAttack(ANIM_ATTACK1, 0.5f);
+    if (targetDistance >= leapsFrom && !clips.isPlaying(ANIM_ATTACK1)) MeleeAttack1Anim();
     if (!clips.isPlaying(ANIM_ATTACK1)) return;
     const float phase = clips.normalizedTime(ANIM_ATTACK1);
     if (strikeAtEndOfCharge(phase, leapDamage)) say(hitSound);
     if (phase < takeOffPhase) return;
     baseOffsetLerp = leapHeight;
     lunge();
+}
+
+void Crawler1_AI::MeleeAttack1Anim() {
+    startAttack(ANIM_ATTACK1, 0.5f);
+}
+
+void Crawler1_AI::MeleeAttack2Anim() {
+    startAttack(ANIM_ATTACK2, 1);
 }
 
 void Crawler1_AI::startAttack(std::string_view clip, float speed) {
@@ -104,7 +112,11 @@ void Crawler1_AI::RunningAnim() {
 }
 
 void Crawler1_AI::WalkingAnim(float slowdown) {
-    loop(isDrugged ? ANIM_SLEEPWALK : traits.gaits.walk, slowdown);
+    isDrugged ? SleepWalkAnim(slowdown) : CreatureAgent::WalkingAnim(slowdown);
+}
+
+void Crawler1_AI::SleepWalkAnim(float slowdown) {
+    loop(ANIM_SLEEPWALK, slowdown);
 }
 
 void Crawler1_AI::EMPHitAnim(float speed) {
@@ -119,7 +131,7 @@ void Crawler1_AI::DeadAnim(float speed) {
     if (const auto ground = navigation::nearestPoint(position(), 2 * leapHeight)) object().setPosition(*ground);
 }
 
-void Crawler1_AI::SleepAnim() {
+void Crawler1_AI::SleepingAnim() {
     clips.setSpeed(ANIM_SLEEP, 0.7f);
     clips.fadeToLoop(ANIM_SLEEP, 0.6f);
 }

@@ -19,12 +19,16 @@ public:
     Sound hitSound;
     Sound runningSound;
 
+    void SleepWalkAnim(float slowdown);
+
 private:
     void onLateFrame() override;
 
     bool MelleeAttack() override;
     bool bite();
     void leap();
+    void MeleeAttack1Anim();
+    void MeleeAttack2Anim();
     void startAttack(std::string_view clip, float speed);
 
     bool prepareToWalk(const Object& point) override;
@@ -32,7 +36,8 @@ private:
     void WalkingAnim(float slowdown) override;
     void EMPHitAnim(float speed) override;
     void DeadAnim(float speed) override;
-    void SleepAnim() override;
+    void SleepAnim() override { SleepingAnim(); }
+    void SleepingAnim();
     void ScreamSoundEvent() { say(screamSound); }
 
     float rangeAttackWait_timer = 0;

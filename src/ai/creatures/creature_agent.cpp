@@ -37,8 +37,8 @@ void CreatureAgent::onStep() {
 }
 
 bool CreatureAgent::isOutOfAction() {
-    const bool isOnlyFrozen = life->isAwakeAndAlive() && !life->isEMPhit;
-    if (traits.feelsCold || !isOnlyFrozen) return haltIfHelpless(*life);
+    const bool isDownOrStunned = !life->isAwakeAndAlive() || life->isEMPhit;
+    if (traits.feelsCold || isDownOrStunned) return haltIfHelpless(*life);
     agent->setEnabled(true);
     return false;
 }

@@ -103,6 +103,8 @@ protected:
     virtual void EMPHitAnim(float speed);
     virtual void DeadAnim(float speed);
     virtual void SleepAnim();
+    /// Sounds a blow of the swing cycle. A clip may ask for it too.
+    virtual void MeleeAttackSound() {}
     /// For an event of a clip that needs no answer.
     void ignoreEvent() {}
 

@@ -12,7 +12,7 @@ void CreatureAgent::describeReactions(Type<CreatureAgent>& type) {
     type.message(reactions::emp, &CreatureAgent::EMPHitAnim);
     type.message(reactions::dead, &CreatureAgent::DeadAnim);
     type.message(reactions::sleep, &CreatureAgent::SleepAnim);
-    type.message("MeleeAttackSound", &CreatureAgent::ignoreEvent);
+    type.message("MeleeAttackSound", &CreatureAgent::MeleeAttackSound);
     type.message("PlayerGotHit", &CreatureAgent::ignoreEvent);
 }
 

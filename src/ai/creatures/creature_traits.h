@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "player/body/clips.h"
@@ -38,6 +39,11 @@ struct Gaits {
     std::string_view pastime{};  ///< Shown while it stands quite still,
     int pastimeFromWait = 0;     ///< with no more than so many arrival reports left to wait.
 };
+
+/// For a creature that runs at that very speed already.
+inline float justUnder(float speed) {
+    return std::nextafter(speed, 0.0f);
+}
 
 enum class Camouflage {
     spoiled,  ///< Never fooled, and ends it for everybody else within 15 m too.

@@ -25,6 +25,7 @@ const CreatureTraits demonTraits = [] {
                     .walk = "Walk01",
                     .run = "Run01",
                     .runClipSpeed = 0.7f,
+                    .runsAbove = justUnder(2.5f),
                     .pastime = "Scream01",
                     .pastimeFromWait = 20};
     const Cue shrug{.then = ANIM_IDLE, .thenLoops = true};
@@ -70,11 +71,6 @@ bool DemonAgentScript::isInReach() const {
 void DemonAgentScript::onSwing() {
     if (const auto source = sounds::audibleSource(object())) source->pause();
     say(attackSound);
-}
-
-void DemonAgentScript::land(const Swing& swing) {
-    SwingingCreature::land(swing);
-    say(meleeHit3);
 }
 
 Ref<Object> DemonAgentScript::hitEffect() const {

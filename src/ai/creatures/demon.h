@@ -21,7 +21,7 @@ public:
 private:
     bool isInReach() const override;
     void onSwing() override;
-    void land(const Swing& swing) override;
+    void MeleeAttackSound() override { say(meleeHit3); }
     Ref<Object> hitEffect() const override;
 
     void RunningAnim() override;

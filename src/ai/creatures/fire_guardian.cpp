@@ -12,6 +12,7 @@ constexpr std::string_view ANIM_WAKEUP = "Wake";
 constexpr std::string_view ANIM_ATTACK1 = "Attack1";  ///< The fire.
 constexpr std::string_view ANIM_ATTACK2 = "Attack2";
 constexpr std::string_view ANIM_HIT = "Block";
+constexpr std::string_view ANIM_WALK = "Walk";
 
 constexpr float maulsWithin = 2;
 constexpr float fireRange = 20;
@@ -25,7 +26,8 @@ constexpr float fireUntil = 0.9f;
 constexpr float wakingGrowlFrom = 0.1f;
 
 const CreatureTraits fireGuardianTraits = [] {
-    CreatureTraits traits{.sightRange = longSight, .arrivalReach = 1, .gaits = {.idle = ANIM_IDLE, .walk = "Walk"}};
+    CreatureTraits traits{.sightRange = longSight, .arrivalReach = 1};
+    traits.gaits = {.idle = ANIM_IDLE, .walk = ANIM_WALK, .run = ANIM_WALK, .runClipSpeed = 0.8f};
     traits.reactions = usualReactions(ANIM_HIT, "Hit", ANIM_IDLE, "Death");
     traits.reactions.meleeStrong.clip = ANIM_HIT;
     return traits;
@@ -107,10 +109,7 @@ Vec3 AI_CrockScript::sightPoint(const Object& target) const {
 }
 
 bool AI_CrockScript::maul() {
-    if (targetDistance <= maulsWithin && !clips.isPlaying(ANIM_ATTACK2)) {
-        startAttack({.clip = ANIM_ATTACK2, .speed = 1});
-        placeMajorNoise();
-    }
+    if (targetDistance <= maulsWithin && !clips.isPlaying(ANIM_ATTACK2)) MeleeAttack2Anim();
     if (!clips.isPlaying(ANIM_ATTACK2)) return false;
     face(targetPlayer->position());
     const float phase = clips.normalizedTime(ANIM_ATTACK2);
@@ -122,11 +121,18 @@ bool AI_CrockScript::RangeAttack() {
     rangeAttackWait_timer += time::delta();
     if (rangeAttackWait_timer <= fireDelay || targetDistance <= maulsWithin || targetDistance >= fireRange)
         return false;
-    if (!clips.isPlaying(ANIM_ATTACK1)) {
-        startAttack({.clip = ANIM_ATTACK1, .speed = 0.5f});
-        placeMajorNoise();
-    }
+    if (!clips.isPlaying(ANIM_ATTACK1)) RangeAttack1Anim();
     return true;
+}
+
+void AI_CrockScript::MeleeAttack2Anim() {
+    startAttack({.clip = ANIM_ATTACK2, .speed = 1});
+    placeMajorNoise();
+}
+
+void AI_CrockScript::RangeAttack1Anim() {
+    startAttack({.clip = ANIM_ATTACK1, .speed = 0.5f});
+    placeMajorNoise();
 }
 
 bool AI_CrockScript::prepareToWalk(const Object& point) {
@@ -138,6 +144,10 @@ bool AI_CrockScript::prepareToWalk(const Object& point) {
 
 void AI_CrockScript::showPace(float speed) {
     speed < glidesFrom ? WalkingAnim(1) : IdleAnim();
+}
+
+void AI_CrockScript::RunningAnim() {
+    if (!clips.isPlaying(ANIM_WALK)) Guardian::RunningAnim();
 }
 
 void AI_CrockScript::IdleAnim() {

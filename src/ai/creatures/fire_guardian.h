@@ -31,9 +31,12 @@ private:
     bool MelleeAttack() override { return maul() || RangeAttack(); }
     bool maul();
     bool RangeAttack();
+    void MeleeAttack2Anim();
+    void RangeAttack1Anim();
 
     bool prepareToWalk(const Object& point) override;
     void showPace(float speed) override;
+    void RunningAnim() override;
     void IdleAnim() override;
     void DeadAnim(float speed) override { Guardian::DeadAnim(speed / 2); }
     bool isAttacking() const;

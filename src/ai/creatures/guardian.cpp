@@ -35,7 +35,7 @@ void Guardian::onLateFrame() {
     wakeTrigger->EnableTrigger(false);
     wakeTrigger->isTriggered = false;
     if (life->isDead || !isPosing) return;
-    perform(dormancy.waking);
+    WakeUpAnim();
     isWakingUp = true;
 }
 

@@ -35,6 +35,7 @@ protected:
     float rangeAttackWait_timer = 0;  ///< Seconds gathered towards the long attack, which then stays ready.
 
 private:
+    void WakeUpAnim() { perform(dormancy.waking); }
     void leavePose();
 
     const Dormancy& dormancy;

@@ -90,10 +90,7 @@ void AI_KnightScript::paceFootsteps() {
 }
 
 bool AI_KnightScript::swing() {
-    if (targetDistance <= swingsWithin && !clips.isPlaying(ANIM_ATTACK1)) {
-        startAttack({.clip = ANIM_ATTACK1, .thenLoops = true});
-        if (const auto noises = get<SoundSensingFlagsScript>()) noises->placetagHGun1(position());
-    }
+    if (targetDistance <= swingsWithin && !clips.isPlaying(ANIM_ATTACK1)) MeleeAttack1Anim();
     if (!clips.isPlaying(ANIM_ATTACK1)) return false;
     if (!attackSwitch && clips.normalizedTime(ANIM_ATTACK1) >= swingLandsFrom && targetDistance <= swordReach) {
         strike(hits::meleeStrong, swordDamage);
@@ -106,10 +103,7 @@ bool AI_KnightScript::swing() {
 bool AI_KnightScript::charge() {
     rangeAttackWait_timer += time::delta();
     if (rangeAttackWait_timer < chargeDelay) return false;
-    if (targetDistance >= chargesFrom && !clips.isPlaying(ANIM_ATTACK2)) {
-        startAttack({.clip = ANIM_ATTACK2, .thenLoops = true});
-        placeMajorNoise();
-    }
+    if (targetDistance >= chargesFrom && !clips.isPlaying(ANIM_ATTACK2)) MeleeAttack2Anim();
     if (!clips.isPlaying(ANIM_ATTACK2)) return false;
     const float phase = clips.normalizedTime(ANIM_ATTACK2);
     if (strikeAtEndOfCharge(phase, swordDamage)) say(hitSound);
@@ -118,6 +112,16 @@ bool AI_KnightScript::charge() {
         if (phase <= criesUntil) say(attackLongSound);
     }
     return true;
+}
+
+void AI_KnightScript::MeleeAttack1Anim() {
+    startAttack({.clip = ANIM_ATTACK1, .thenLoops = true});
+    if (const auto noises = get<SoundSensingFlagsScript>()) noises->placetagHGun1(position());
+}
+
+void AI_KnightScript::MeleeAttack2Anim() {
+    startAttack({.clip = ANIM_ATTACK2, .thenLoops = true});
+    placeMajorNoise();
 }
 
 bool AI_KnightScript::prepareToWalk(const Object&) {

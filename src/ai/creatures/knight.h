@@ -30,6 +30,8 @@ private:
     bool MelleeAttack() override { return swing() || charge(); }
     bool swing();
     bool charge();
+    void MeleeAttack1Anim();
+    void MeleeAttack2Anim();
     void AnimEventPlayAttack1Sound() { say(attackShortSound); }
 
     bool prepareToWalk(const Object& point) override;

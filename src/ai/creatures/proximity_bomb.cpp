@@ -45,10 +45,10 @@ void ProximityBombScript::burst() {
     if (!sounds::audibleSource(object())) log::error("NO EXPLOSION SOUND!!");
     sounds::playIfIdle(object());
     after(enemyRingDelay, [this] {
-        hurtCharacters(tags::body);
+        KillEnemiesOnRange();
         DestroyObjectsOnRange();
     });
-    after(playerRingDelay, [this] { hurtCharacters(tags::player); });
+    after(playerRingDelay, [this] { KillPlayerOnRange(); });
 }
 
 void ProximityBombScript::hurtCharacters(std::string_view tag) const {

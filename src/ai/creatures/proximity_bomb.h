@@ -20,6 +20,8 @@ private:
     void onStep() override;
     void burst() override;
 
+    void KillEnemiesOnRange() const { hurtCharacters(tags::body); }
+    void KillPlayerOnRange() const { hurtCharacters(tags::player); }
     void hurtCharacters(std::string_view tag) const;
     void DestroyObjectsOnRange() const;
 };

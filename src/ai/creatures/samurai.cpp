@@ -108,7 +108,7 @@ void SamuraiAgentScript::IdleAnim() {
     if (!isSlideAttacking) SwingingCreature::IdleAnim();
 }
 
-void SamuraiAgentScript::standStill() {
+void SamuraiAgentScript::LookAnim() {
     SwingingCreature::standStill();
     silence();
 }

@@ -23,7 +23,8 @@ private:
 
     void showPace(float speed) override;
     void IdleAnim() override;
-    void standStill() override;
+    void standStill() override { LookAnim(); }
+    void LookAnim();
     void DeadAnim(float speed) override;
 
     bool isSlideAttacking = false;    ///< Posing or dashing, which holds the movement clips back.

@@ -7,7 +7,7 @@ void SwingingCreature::describe(Type<SwingingCreature>& type) {
     type.state("melleeAttackPauseCount", &SwingingCreature::melleeAttackPauseCount);
 }
 
-bool SwingingCreature::MelleeAttack() {
+bool SwingingCreature::AttackTarget() {
     if (!isInReach()) {
         restartCycle();
         return false;
@@ -19,7 +19,10 @@ bool SwingingCreature::MelleeAttack() {
     }
     const Swing& swing = presentSwing();
     const int sinceBlow = -cycle.melleAttValue - melleeAttackPauseCount;
-    if (sinceBlow == 0 && targetDistance <= swing.landsWithin.value_or(targetDistance)) land(swing);
+    if (sinceBlow == 0 && targetDistance <= swing.landsWithin.value_or(targetDistance)) {
+        strike(swing.message, damageOf(swing));
+        MeleeAttackSound();
+    }
     if (sinceBlow >= cycle.recovery) {
         restartCycle();
     } else if (sinceBlow >= 0 && swing.pushes) {

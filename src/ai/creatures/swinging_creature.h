@@ -28,13 +28,14 @@ protected:
     SwingingCreature(const CreatureTraits& ownTraits, const SwingCycle& ownCycle, int& seenCount)
         : CreatureAgent(ownTraits, seenCount), cycle(ownCycle), melleeAttackPauseCount(ownCycle.melleAttValue) {}
 
-    bool MelleeAttack() override;
+    bool MelleeAttack() override { return AttackTarget(); }
     virtual bool isInReach() const = 0;
     virtual void onSwing() {}
-    virtual void land(const Swing& swing) { strike(swing.message, swing.damage); }
+    virtual float damageOf(const Swing& swing) const { return swing.damage; }
 
 private:
     const Swing& presentSwing() const { return attackSwitch ? cycle.first : cycle.second; }
+    bool AttackTarget();
     void restartCycle();
 
     const SwingCycle& cycle;

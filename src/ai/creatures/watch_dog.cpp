@@ -71,11 +71,15 @@ void WatchDogAgentScript::IdleAnim() {
 }
 
 void WatchDogAgentScript::standStill() {
-    if (patrolWaitCount <= getsUpFromWait) {
-        changePosture(ANIM_GETUP, ANIM_IDLE);
-    } else {
-        changePosture(ANIM_LIEDOWN, ANIM_IDLE_SIT);
-    }
+    patrolWaitCount <= getsUpFromWait ? StandUpAnim() : SitAnim();
+}
+
+void WatchDogAgentScript::StandUpAnim() {
+    changePosture(ANIM_GETUP, ANIM_IDLE);
+}
+
+void WatchDogAgentScript::SitAnim() {
+    changePosture(ANIM_LIEDOWN, ANIM_IDLE_SIT);
 }
 
 void WatchDogAgentScript::changePosture(std::string_view move, std::string_view held) {

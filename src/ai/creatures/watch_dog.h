@@ -22,11 +22,13 @@ public:
 private:
     bool isInReach() const override;
     void onSwing() override;
-    void land(const Swing& swing) override { strike(swing.message, swing.damage + attackDamageAdditional); }
+    float damageOf(const Swing& swing) const override { return swing.damage + attackDamageAdditional; }
 
     void RunningAnim() override;
     void IdleAnim() override;
     void standStill() override;
+    void StandUpAnim();
+    void SitAnim();
     void changePosture(std::string_view move, std::string_view held);
     void SleepAnim() override;
     void StandAnim();

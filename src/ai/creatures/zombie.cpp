@@ -19,7 +19,7 @@ const CreatureTraits zombieTraits = [] {
     traits.camouflage = Camouflage::heeded;
     traits.feelsBumps = false;
     traits.countsAnyTarget = true;
-    traits.gaits = {.idle = ANIM_IDLE, .walk = "walk01", .run = "run", .runsAbove = 1};
+    traits.gaits = {.idle = ANIM_IDLE, .walk = "walk01", .run = "run", .runsAbove = justUnder(1)};
     const Cue jerk{.clip = ANIM_DAMAGE1, .speed = 1, .restarts = true};
     const Cue stagger{.clip = ANIM_DAMAGE2, .speed = 1};
     traits.reactions = {
@@ -92,8 +92,7 @@ bool TZombieAgentScript::isInReach() const {
     return targetDistance < reach;
 }
 
-void TZombieAgentScript::land(const Swing& swing) {
-    SwingingCreature::land(swing);
+void TZombieAgentScript::MeleeAttackSound() {
     say(zombieHit);
     spawnAt(soundTagMeleeAttack, position());
 }

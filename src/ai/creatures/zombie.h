@@ -30,7 +30,7 @@ private:
 
     bool isInReach() const override;
     void onSwing() override { say(zombieGrowl); }
-    void land(const Swing& swing) override;
+    void MeleeAttackSound() override;
 
     void WalkingAnim(float slowdown) override;
     void IdleAnim() override;
