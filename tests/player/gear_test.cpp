@@ -225,7 +225,9 @@ TEST(Suit, NeitherHealsItsPilotNorKeepsHisControlsHeld) {
     range.script("enter MainPlayer_Armor");
     EXPECT_EQ(range.life().remainingLife, 120);
 
-    range.script("key down W\nwait 0.3\nkey down Space\nframes 2\nkey press G\nkey up W\nkey up Space\nwait 0.1");
+    range.script("key down W\nwait 0.3\nkey down Space\nframes 2");
+    ASSERT_TRUE(range.component<RpgCharachterScript>("MainPlayer").isEvading);
+    range.script("key press G\nkey up W\nkey up Space\nwait 0.1");
     EXPECT_FALSE(range.component<RpgCharachterScript>("MainPlayer_Armor").isEvading);
 }
 

@@ -29,6 +29,14 @@ TEST(SwitchCharacterOnDeath, BringsTheOtherInWhereTheFirstFell) {
     EXPECT_FLOAT_EQ(second.position().z, 9);
 }
 
+TEST(CharacterSpawner, MakesOneMoreThanItsCountForEachRequest) {
+    TestRun game;
+    game.load(R"(objects:
+      - {id: recruit, name: Recruit, active: false}
+      - {name: Spawner, CharacterSpawnerScript: {objectToSpawn: "@recruit", numOfSpawns: 2, spawnNow: true}})");
+    game.script("frames 3\nexpect count Recruit == 3");
+}
+
 TEST(LaserPointer, StretchesItsLineToTheMark) {
     TestRun game;
     game.load(R"(objects:
