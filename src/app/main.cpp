@@ -7,6 +7,7 @@
 #include "platform/content.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/ui/font.h"
 
 int main(int argc, char** argv) {
     using namespace zel;
@@ -22,9 +23,16 @@ int main(int argc, char** argv) {
         return parseScreenSize(text) ? "" : "expected WIDTHxHEIGHT";
     });
     options.add_flag("--fullscreen", isFullscreen, "Fill the screen");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        constexpr int statusBadUsage = 2;
+        return options.exit(error) == 0 ? 0 : statusBadUsage;
+    }
 
     try {
+        // Without its typeface the game says so here, and not from the middle of a frame.
+        for (const bool isBold : {false, true}) Font::get(isBold);
         Window window("Zelmarin", *parseScreenSize(size),
                       isFullscreen ? Window::Kind::fullscreen : Window::Kind::framed);
         const audio::Output speakers = audio::Output::openDevice();

@@ -6,7 +6,7 @@ namespace {
 class Scene : public testing::TestWithParam<std::string> {};
 
 TEST_P(Scene, PassesTheCheck) {
-    for (const std::string& problem : playtest::findProblems({}, GetParam())) ADD_FAILURE() << problem;
+    for (const std::string& problem : playtest::examine({}, GetParam()).problems) ADD_FAILURE() << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Scene, everyScene(), nameOfScene);

@@ -1,7 +1,5 @@
 #include "playtest/check.h"
 
-#include <set>
-
 #include "platform/content.h"
 #include "platform/content/scene_builder.h"
 #include "platform/core/log_history.h"
@@ -115,8 +113,8 @@ private:
     std::vector<Vec3> entrances;
 };
 
-void playAndInspect(const Options& options, const std::string& sceneName, bool isReplay,
-                    std::set<std::string>& problems) {
+void playAndInspect(const Options& options, const std::string& sceneName, bool isReplay, Findings& findings) {
+    std::set<std::string>& problems = findings.problems;
     Driver driver(options);
     try {
         if (const auto mission = MissionKeys::ofScene(sceneName); mission && isReplay) {
@@ -127,18 +125,20 @@ void playAndInspect(const Options& options, const std::string& sceneName, bool i
         driver.wait(secondsPlayed);
     } catch (const std::runtime_error& error) {
         problems.insert(error.what());
+        if (dynamic_cast<const ContentError*>(&error)) findings.verdict = Verdict::badContent;
     }
     // Missing clips, sounds and receivers show here.
     for (const std::string& line : log::errors()) problems.insert(line);
+    if (!problems.empty()) findings.verdict = std::max(findings.verdict, Verdict::flawed);
 }
 
 }  // namespace
 
-std::vector<std::string> findProblems(const Options& options, const std::string& sceneName) {
-    std::set<std::string> problems;
-    playAndInspect(options, sceneName, false, problems);
-    if (MissionKeys::ofScene(sceneName)) playAndInspect(options, sceneName, true, problems);
-    return {problems.begin(), problems.end()};
+Findings examine(const Options& options, const std::string& sceneName) {
+    Findings findings;
+    playAndInspect(options, sceneName, false, findings);
+    if (MissionKeys::ofScene(sceneName)) playAndInspect(options, sceneName, true, findings);
+    return findings;
 }
 
 std::vector<std::string> playableScenes(const Options& options) {
@@ -146,20 +146,23 @@ std::vector<std::string> playableScenes(const Options& options) {
     std::vector<std::string> scenes = content::names("scenes");
     // Names in lower case belong to scenes that are only there to be extended.
     std::erase_if(scenes, [](const std::string& name) { return std::islower(static_cast<unsigned char>(name[0])); });
+    if (scenes.empty()) throw ContentError("the content has no scenes");
     return scenes;
 }
 
-bool check(const Options& options, std::vector<std::string> scenes) {
+Verdict check(const Options& options, std::vector<std::string> scenes) {
     if (scenes.empty()) scenes = playableScenes(options);
-    bool isAllSound = true;
+    Verdict worst = Verdict::sound;
     for (const std::string& scene : scenes) {
-        const std::vector<std::string> problems = findProblems(options, scene);
-        isAllSound &= problems.empty();
-        fmt::print("{} {}{}{}\n", problems.empty() ? "ok" : "bad", scene, problems.empty() ? "" : ": ",
-                   fmt::join(problems, "; "));
+        const auto [verdict, problems] = examine(options, scene);
+        worst = std::max(worst, verdict);
+        std::string line =
+            problems.empty() ? "ok " + scene : fmt::format("bad {}: {}", scene, fmt::join(problems, "; "));
+        std::ranges::replace(line, '\n', ' ');
+        fmt::print("{}\n", line);
         std::fflush(stdout);
     }
-    return isAllSound;
+    return worst;
 }
 
 }  // namespace zel::playtest

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <set>
+
 #include "playtest/driver.h"
 
 namespace zel::playtest {
 
-/// What is wrong with a scene, on a first play and on a replay. Empty for a sound one.
-std::vector<std::string> findProblems(const Options& options, const std::string& sceneName);
+/// From best to worst.
+enum class Verdict { sound, flawed, badContent };
 
-/// Every scene that the game can load.
+struct Findings {
+    Verdict verdict = Verdict::sound;
+    std::set<std::string> problems;
+};
+
+/// What is wrong with a scene, on a first play and on a replay.
+Findings examine(const Options& options, const std::string& sceneName);
+
+/// Every scene that the game can load. Throws `ContentError` if there is none.
 std::vector<std::string> playableScenes(const Options& options);
 
-/// Prints a line for each scene, or for all if none is named, and says whether all were sound.
-bool check(const Options& options, std::vector<std::string> scenes);
+/// Prints a line for each scene, or for all if none is named, and gives the worst verdict.
+Verdict check(const Options& options, std::vector<std::string> scenes);
 
 }  // namespace zel::playtest

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "platform/content.h"
+#include "platform/core/fault_text.h"
 #include "platform/scene/world.h"
 #include "platform/settings.h"
 
@@ -89,7 +90,7 @@ void Driver::playLine(const Line& line) {
     const Commands::Command& command = allCommands().commands.at(words.next());
     try {
         command.action(*this, words);
-        if (words.left() > 0) throw BadScript(fmt::format("'{}' is a word too many", words.peek()));
+        words.requireEnd();
     } catch (const BadScript& error) {
         throw BadScript(fmt::format("{} (usage: {})", error.what(), command.usage));
     }
@@ -120,7 +121,10 @@ int Driver::framesIn(float seconds) {
 
 void Driver::failOnNewFault() {
     const std::size_t first = std::exchange(faultsSeen, game.faults().size());
-    if (first < faultsSeen) throw LineFailed("fault: " + game.faults()[first]);
+    if (first == faultsSeen) return;
+    const std::string& fault = game.faults()[first];
+    if (fault.starts_with(badContentMark)) throw ContentError(fault);
+    throw LineFailed("fault: " + fault);
 }
 
 Ref<Object> Driver::findObject(std::string_view path) const {
@@ -147,6 +151,8 @@ Probe Driver::probe(Words& words) {
 }
 
 void Driver::cutPower() {
+    // What `setting` lines stored counts as saved earlier.
+    if (!hasStarted()) settings::flush();
     temporaryUserFolder.reset();
     std::fflush(nullptr);
     std::_Exit(0);

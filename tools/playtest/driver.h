@@ -39,7 +39,7 @@ public:
 
     /// Enters a scene and runs its first frame.
     void start(std::string_view sceneName);
-    /// Throws `LineFailed` if the frame brings a fault.
+    /// Throws `LineFailed` if the frame brings a fault, or `ContentError` if it meets bad content.
     void frame();
     void frames(int count);
     /// Unscaled, rounded up to whole frames.

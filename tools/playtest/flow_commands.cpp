@@ -7,23 +7,24 @@ namespace {
 
 enum class Operator { equal, unequal, less, lessOrEqual, greater, greaterOrEqual, contains };
 
-/// Negative, zero or positive. Numbers compare as numbers, anything else as text.
-int compare(const std::string& found, const std::string& wanted) {
+/// Seconds: about three centuries, which no date overflows on.
+constexpr float longestClockMove = 1e10f;
+
+/// Numbers compare as numbers, anything else as text.
+bool holds(const std::string& found, Operator relation, const std::string& wanted) {
     constexpr double tolerance = 1e-4;
     double first = 0, second = 0;
-    if (!parseNumber(found, first) || !parseNumber(wanted, second)) return found.compare(wanted);
-    return std::abs(first - second) <= tolerance ? 0 : (first < second ? -1 : 1);
-}
-
-bool holds(const std::string& found, Operator relation, const std::string& wanted) {
-    const int order = compare(found, wanted);
+    const bool areNumbers = parseNumber(found, first) && parseNumber(wanted, second);
+    const bool isEqual = areNumbers ? std::abs(first - second) <= tolerance : found == wanted;
+    const bool isLess = areNumbers ? first < second : found < wanted;
+    const bool isGreater = areNumbers ? first > second : found > wanted;
     switch (relation) {
-        case Operator::equal: return order == 0;
-        case Operator::unequal: return order != 0;
-        case Operator::less: return order < 0;
-        case Operator::lessOrEqual: return order <= 0;
-        case Operator::greater: return order > 0;
-        case Operator::greaterOrEqual: return order >= 0;
+        case Operator::equal: return isEqual;
+        case Operator::unequal: return !isEqual;
+        case Operator::less: return isLess;
+        case Operator::lessOrEqual: return isLess || isEqual;
+        case Operator::greater: return isGreater;
+        case Operator::greaterOrEqual: return isGreater || isEqual;
         case Operator::contains: return found.find(wanted) != std::string::npos;
     }
     return false;
@@ -33,6 +34,7 @@ void awaitCondition(Driver& driver, Words& words, int framesLeft) {
     const Probe probe = driver.probe(words);
     const auto relation = static_cast<Operator>(words.choice({"==", "!=", "<", "<=", ">", ">=", "contains"}));
     const std::string& wanted = words.next();
+    words.requireEnd();
     while (true) {
         std::string problem;
         try {
@@ -45,6 +47,13 @@ void awaitCondition(Driver& driver, Words& words, int framesLeft) {
         if (framesLeft-- <= 0) throw LineFailed(problem);
         driver.frame();
     }
+}
+
+/// On one line, with line breaks written as a script writes them.
+void printValue(Driver& driver, Words& words) {
+    std::string line;
+    for (const char letter : driver.probe(words)()) line += letter == '\n' ? "\\n" : std::string(1, letter);
+    fmt::print("{}\n", line);
 }
 
 void storeSetting(Driver&, Words& words) {
@@ -76,13 +85,19 @@ void addFlowCommands(Commands& table) {
         if (driver.hasStarted()) throw BadScript("the game has started already");
         driver.start(words.left() > 0 ? words.next() : loaderScene);
     });
-    table.add("frames N", [](Driver& driver, Words& words) { driver.frames(words.integer()); });
-    table.add("wait SECONDS", [](Driver& driver, Words& words) { driver.wait(words.number()); });
-    table.add("clock SECONDS", [](Driver& driver, Words& words) { driver.run().moveWallClock(words.number()); });
+    table.add("frames N", [](Driver& driver, Words& words) {
+        const int count = words.integer();
+        if (count < 0) throw BadScript("frames cannot be taken back");
+        driver.frames(count);
+    });
+    table.add("wait SECONDS", [](Driver& driver, Words& words) { driver.wait(words.seconds()); });
+    table.add("clock SECONDS", [](Driver& driver, Words& words) {
+        driver.run().moveWallClock(words.numberWithin(-longestClockMove, longestClockMove));
+    });
     table.add("expect VALUE OP X", [](Driver& driver, Words& words) { awaitCondition(driver, words, 0); });
     table.add("until SECONDS VALUE OP X",
-              [](Driver& driver, Words& words) { awaitCondition(driver, words, Driver::framesIn(words.number())); });
-    table.add("print VALUE", [](Driver& driver, Words& words) { fmt::print("{}\n", driver.probe(words)()); });
+              [](Driver& driver, Words& words) { awaitCondition(driver, words, Driver::framesIn(words.seconds())); });
+    table.add("print VALUE", printValue);
     table.add("tree [OBJECT]", [](Driver& driver, Words& words) {
         if (words.left() > 0) return printTree(driver.object(words.next()), 0);
         for (const Ref<Object>& root : scene::roots()) printTree(*root, 0);

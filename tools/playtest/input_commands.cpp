@@ -25,21 +25,24 @@ void operate(Driver& driver, Words& words, const std::function<void(Words, bool 
     driver.frame();
 }
 
-/// Where a finger reaches the object, or the button that it is a part of.
-Vec2 placeToTouch(const Object& object) {
+Vec2 pixelToTouch(const Object& object) {
     if (!object.isActive()) throw LineFailed(object.path() + " is not active");
     const std::optional<Vec2> pixel = ui::pixelOf(object);
     if (!pixel) throw LineFailed(object.path() + " is not on the screen");
-    const Ref<Object> taker = ui::objectAt(*pixel);
-    if (!taker) throw LineFailed("nothing takes a finger at " + object.path());
+    return *pixel;
+}
+
+/// The button that the object is a part of may take the finger, and so may nothing at all.
+void requireUncovered(const Object& object) {
+    const Ref<Object> taker = ui::objectAt(pixelToTouch(object));
+    if (!taker) return;
     const bool isReached =
         object.get<Button>() ? taker.get() == &object : object.isWithin(*taker) || taker->isWithin(object);
     if (!isReached) throw LineFailed(taker->path() + " takes the finger");
-    return simulated::placeOf(*pixel);
 }
 
 void hold(Driver& driver, const Object& object, int frames) {
-    const Vec2 place = placeToTouch(object);
+    const Vec2 place = simulated::placeOf(pixelToTouch(object));
     simulated::finger(tappingFinger, FingerPhase::down, place);
     driver.frames(std::max(frames, 1));
     simulated::finger(tappingFinger, FingerPhase::up, place);
@@ -47,10 +50,14 @@ void hold(Driver& driver, const Object& object, int frames) {
 }
 
 void addPointerCommands(Commands& table) {
-    table.add("tap OBJECT", [](Driver& driver, Words& words) { hold(driver, driver.object(words.next()), 1); });
+    table.add("tap OBJECT", [](Driver& driver, Words& words) {
+        const Object& object = driver.object(words.next());
+        requireUncovered(object);
+        hold(driver, object, 1);
+    });
     table.add("hold OBJECT SECONDS", [](Driver& driver, Words& words) {
         const Object& object = driver.object(words.next());
-        hold(driver, object, Driver::framesIn(words.number()));
+        hold(driver, object, Driver::framesIn(words.seconds()));
     });
     table.add("touch ID down|move|up X Y", [](Driver&, Words& words) {
         const int id = words.integer();
@@ -79,7 +86,7 @@ void addKeyAndPadCommands(Commands& table) {
     });
     table.add("axis N VALUE", [](Driver&, Words& words) {
         const int axis = words.integer();
-        if (!simulated::padAxis(axis, words.number())) throw BadScript("the pad has no such axis");
+        if (!simulated::padAxis(axis, words.numberWithin(-1, 1))) throw BadScript("the pad has no such axis");
     });
     table.add("unplug", [](Driver&, Words&) { simulated::unplugPad(); });
 }

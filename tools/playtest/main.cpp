@@ -16,9 +16,12 @@ constexpr int statusBadInput = 2;
 time::LocalTime parseClock(const std::string& text) {
     using namespace std::chrono;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    const bool isComplete = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) == 6;
+    char surplus = 0;
+    const bool isComplete =
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &surplus) == 6;
     const year_month_day date = year(y) / mo / d;
-    if (!isComplete || !date.ok()) throw BadScript("--clock takes \"YYYY-MM-DD hh:mm:ss\"");
+    const bool isTimeOfDay = std::min({h, mi, s}) >= 0 && h < 24 && mi < 60 && s < 60;
+    if (!isComplete || !date.ok() || !isTimeOfDay) throw BadScript("--clock takes \"YYYY-MM-DD hh:mm:ss\"");
     return local_days(date) + hours(h) + minutes(mi) + seconds(s);
 }
 
@@ -28,9 +31,19 @@ int playScript(const Options& options, const std::vector<std::string>& arguments
                               ? parseScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin")
                               : readScript(arguments[0]);
     Driver driver(options);
-    driver.play(script);
+    try {
+        driver.play(script);
+    } catch (const LineFailed&) {
+        driver.run().quit();
+        throw;
+    }
     driver.run().quit();
     return driver.run().faults().empty() ? 0 : statusFailed;
+}
+
+int statusOf(Verdict verdict) {
+    if (verdict == Verdict::sound) return 0;
+    return verdict == Verdict::flawed ? statusFailed : statusBadInput;
 }
 
 int runCommandLine(int argc, char** argv) {
@@ -42,14 +55,15 @@ int runCommandLine(int argc, char** argv) {
 
     CLI::App parser("Drives Zelmarin without a window. See docs/playtest.md.");
     parser.add_option("--user-dir", options.userFolder, "Saves and settings; a fresh temporary folder by default");
-    parser.add_option("--content", contentFolder, "The content folder");
-    parser.add_option("--overlay", overlay, "Further content that takes precedence, such as tests/fixtures");
+    parser.add_option("--content", contentFolder, "The content folder")->check(CLI::ExistingDirectory);
+    parser.add_option("--overlay", overlay, "Further content that takes precedence, such as tests/fixtures")
+        ->check(CLI::ExistingDirectory);
     parser.add_option("--seed", options.seed);
     parser.add_option("--clock", clock, "Where the wall clock starts: \"2026-01-01 10:10:00\"");
     parser.add_option("--size", size, "The screen: 1280x720");
     parser.add_flag("--fair", options.isFair, "Refuse what a player could not do");
     parser.add_flag("--check", isCheck, "Look for faults in scenes");
-    parser.add_flag("--bench", isBench, "Measure loading, logic and drawing");
+    parser.add_flag("--bench", isBench, "Measure loading, logic and drawing")->excludes("--check");
     parser.add_option("arguments", arguments, "SCRIPT or -; scenes with --check and --bench");
     try {
         parser.parse(argc, argv);
@@ -62,12 +76,13 @@ int runCommandLine(int argc, char** argv) {
     if (!clock.empty()) options.clock = parseClock(clock);
     if (!size.empty() && !parseScreenSize(size)) throw BadScript("--size takes WIDTHxHEIGHT");
     options.screenSize = parseScreenSize(size).value_or(options.screenSize);
-    if (isCheck) return check(options, arguments) ? 0 : statusFailed;
-    if (isBench) {
-        bench(options, arguments);
-        return 0;
-    }
-    return playScript(options, arguments);
+    if (!isCheck && !isBench) return playScript(options, arguments);
+
+    // Both make up progress of their own, which must reach neither a player's saves nor the next scene.
+    options.userFolder.clear();
+    if (isCheck) return statusOf(check(options, arguments));
+    bench(options, arguments);
+    return 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/files.h"
@@ -13,6 +14,13 @@ namespace zel::playtest {
 namespace {
 
 constexpr int deepestInclude = 16;
+constexpr float largestFloat = std::numeric_limits<float>::max();
+
+template <class Number>
+bool parseWhole(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size();
+}
 
 std::string takeQuoted(std::string_view& text, const std::string& place) {
     std::string word;
@@ -64,8 +72,7 @@ void append(Script& script, std::string_view text, const std::string& name, cons
 }  // namespace
 
 bool parseNumber(std::string_view text, double& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(number);
+    return parseWhole(text, number) && std::isfinite(number);
 }
 
 const std::string& Words::peek() const {
@@ -80,19 +87,25 @@ const std::string& Words::next() {
 }
 
 float Words::number() {
+    return numberWithin(-largestFloat, largestFloat);
+}
+
+float Words::numberWithin(float least, float most) {
+    const std::string& word = next();
     double value = 0;
-    if (!parseNumber(peek(), value)) throw BadScript(fmt::format("expected a number, not '{}'", peek()));
-    ++position;
+    if (!parseNumber(word, value)) throw BadScript(fmt::format("expected a number, not '{}'", word));
+    if (value < least || value > most) throw BadScript(fmt::format("{} is not within {}..{}", word, least, most));
     return static_cast<float>(value);
+}
+
+float Words::seconds() {
+    return numberWithin(0, largestFloat);
 }
 
 int Words::integer() {
     const std::string& word = next();
     int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) {
-        throw BadScript(fmt::format("expected a whole number, not '{}'", word));
-    }
+    if (!parseWhole(word, value)) throw BadScript(fmt::format("expected a whole number, not '{}'", word));
     return value;
 }
 
@@ -112,6 +125,15 @@ bool Words::take(std::string_view word) {
 bool Words::isNumberNext() const {
     double ignored = 0;
     return left() > 0 && parseNumber(peek(), ignored);
+}
+
+bool Words::isIntegerNext() const {
+    int ignored = 0;
+    return left() > 0 && parseWhole(peek(), ignored);
+}
+
+void Words::requireEnd() const {
+    if (left() > 0) throw BadScript(fmt::format("'{}' is a word too many", peek()));
 }
 
 Script parseScript(std::string_view text, const std::string& name, const std::filesystem::path& folder) {

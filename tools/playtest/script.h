@@ -28,12 +28,16 @@ public:
     const std::string& peek() const;
     const std::string& next();
     float number();
+    float numberWithin(float least, float most);
+    float seconds();
     int integer();
     /// The position of the next word among `options`.
     int choice(std::initializer_list<std::string_view> options);
     /// Takes the next word only if it is `word`.
     bool take(std::string_view word);
     bool isNumberNext() const;
+    bool isIntegerNext() const;
+    void requireEnd() const;
 
 private:
     std::vector<std::string> words;

@@ -35,9 +35,9 @@ void set(Driver& driver, Words& words) {
 
 Argument takeArgument(Words& words) {
     if (words.left() == 0) return {};
-    if (!words.isNumberNext()) return words.next();
-    return words.peek().find_first_of(".eE") == std::string::npos ? Argument(words.integer())
-                                                                  : Argument(words.number());
+    if (words.isIntegerNext()) return words.integer();
+    if (words.isNumberNext()) return words.number();
+    return words.next();
 }
 
 void send(Driver& driver, Words& words) {
@@ -61,7 +61,10 @@ void addStagingCommands(Commands& table) {
     add("set OBJECT|static Class.field VALUE", set);
     add("send OBJECT MESSAGE [ARG]", send);
     add("focus on|off", [](Driver& driver, Words& words) { driver.run().setFocus(words.choice({"off", "on"}) == 1); });
-    add("kill", [](Driver& driver, Words&) { driver.cutPower(); });
+    add("kill", [](Driver& driver, Words& words) {
+        words.requireEnd();
+        driver.cutPower();
+    });
 }
 
 }  // namespace zel::playtest

@@ -5,6 +5,7 @@
 #include "platform/content.h"
 #include "platform/content/scene_builder.h"
 #include "platform/core/clock.h"
+#include "platform/core/fault_text.h"
 #include "platform/log.h"
 #include "platform/scene/world.h"
 #include "platform/settings.h"
@@ -106,7 +107,7 @@ void Run::loadPendingScene() {
     try {
         loadNow(*name);
     } catch (const ContentError& error) {
-        reportFault(fmt::format("cannot load scene '{}': {}", *name, error.what()));
+        reportFault(faultText(fmt::format("cannot load scene '{}'", *name), error));
     }
 }
 
@@ -148,7 +149,7 @@ void Run::forEachSystem(void (System::*hook)()) {
         try {
             (*systems[index].*hook)();
         } catch (const std::runtime_error& error) {
-            reportFault(error.what());
+            reportFault(faultText("in the platform", error));
         }
     }
 }

@@ -26,6 +26,32 @@ bool fellBackToOffscreen() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+/// With no OpenGL driver, asking an X server for a context is a protocol error, on which Xlib ends the process.
+/// While one of these lives the request merely fails, and the game can say why.
+class TolerantOfXErrors {
+public:
+    TolerantOfXErrors() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        library = SDL_LoadObject("libX11.so.6");
+        if (library) setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(library, "XSetErrorHandler"));
+        if (setHandler) previous = setHandler([](void*, void*) { return 0; });
+    }
+    TolerantOfXErrors(const TolerantOfXErrors&) = delete;
+
+    ~TolerantOfXErrors() {
+        if (setHandler) setHandler(previous);
+        if (library) SDL_UnloadObject(library);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    void* library = nullptr;
+    SetHandler setHandler = nullptr;
+    Handler previous = nullptr;
+};
+
 void handleWindowEvent(const SDL_WindowEvent& event, Run& run) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) run.setFocus(true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) run.setFocus(false);
@@ -48,9 +74,12 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     askForContext();
     Uint32 flags = kind == Kind::offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == Kind::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                              SDL_WINDOW_OPENGL | flags);
-    if (handle) context = SDL_GL_CreateContext(handle);
+    {
+        const TolerantOfXErrors meanwhile;
+        handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | flags);
+        if (handle) context = SDL_GL_CreateContext(handle);
+    }
     if (!context) {
         const std::string reason = SDL_GetError();
         close();

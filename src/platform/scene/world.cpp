@@ -4,6 +4,7 @@
 
 #include "platform/content.h"
 #include "platform/content/scene_builder.h"
+#include "platform/core/fault_text.h"
 #include "platform/log.h"
 #include "platform/run.h"
 
@@ -11,7 +12,7 @@ namespace zel {
 
 void reportFault(const Component& component, const std::exception& error) {
     Run::current().reportFault(
-        fmt::format("{} on {}: {}", component.type().name, component.object().path(), error.what()));
+        faultText(fmt::format("{} on {}", component.type().name, component.object().path()), error));
 }
 
 World& World::current() {
