@@ -34,6 +34,8 @@ TEST(Content, MistakesAreReportedWithTheirPlaceAndChangeNothing) {
          "test:2: unknown key, parameter or component 'CopyRotatoin'; did you mean 'CopyRotation'"},
         {"objects:\n  - CopyRotation:\n      alsoCopyPostion: true", "test:3: CopyRotation has no field"},
         {"objects: [{OnOffObjectState: {OnTimeSec: soon}}]", "expected a number, not 'soon'"},
+        {"objects:\n  - Model: {model: nonesuch}", "test:2: there is no 'nonesuch' among the models"},
+        {"objects:\n  - Particles: {effect: nonesuch}", "test:2: there is no 'nonesuch' among the effects"},
         {"objects: [{at: {x: 1}}]", "expected a list"},
         {"objects: [{prefab: test_blinkr}]", "did you mean 'test_blinker'"},
         {"objects: [{id: guard}, {CopyRotation: {transformOBj: '@gaurd'}}]", "did you mean 'guard'"},

@@ -119,7 +119,15 @@ void SceneBuilder::applyComponent(Object& object, const std::string& key, const 
     }
     if (!component) component = &object.attach(*type);
     for (const auto& [name, value] : fields.entries()) applyField(*component, name, value, scope);
-    component->onBuild(*this);
+    try {
+        component->onBuild(*this);
+    } catch (const ContentError& error) {
+        // A component that looks up a bare name, such as a model's, no longer knows where it was written.
+        const std::string nowhere = Data().place() + ": ";
+        const std::string_view message = error.what();
+        if (message.starts_with(nowhere)) fields.fail(message.substr(nowhere.size()));
+        throw;
+    }
 }
 
 void SceneBuilder::applyField(Component& component, const std::string& name, const Data& value, Scope& scope) {
