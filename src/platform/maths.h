@@ -1,6 +1,7 @@
 #pragma once
 
-// Metres and degrees. Y is up, +Z forward, +X right. Heading h points along (sin h, 0, cos h); positive pitch looks down.
+// Metres and degrees. Y is up, +Z forward, +X right.
+// Heading h points along (sin h, 0, cos h); positive pitch looks down.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
