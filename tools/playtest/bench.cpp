@@ -14,6 +14,9 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+/// Frames are drawn or skipped so many at a time. A lone frame after a gap would always have to redraw the shadow map.
+constexpr std::size_t framesPerStretch = 5;
+
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
@@ -36,7 +39,7 @@ Script scriptFor(const std::string& scene) {
     return {{scene, "start " + scene, {"start", scene}}, {scene, "wait 10", {"wait", "10"}}};
 }
 
-void benchScene(const Options& options, const std::string& scene) {
+void benchScene(const Options& options, const std::string& scene, int drawEvery) {
     Driver driver(options);
     const Script script = scriptFor(scene);
     std::optional<double> load;
@@ -44,9 +47,11 @@ void benchScene(const Options& options, const std::string& scene) {
 
     const auto requested = Stopwatch::now();
     driver.runFrame = [&] {
+        const bool isDrawn = simulation.size() / framesPerStretch % drawEvery == 0;
         double drawTime = 0;
         const auto frameStart = Stopwatch::now();
         driver.run().frame([&] {
+            if (!isDrawn) return;
             const auto drawStart = Stopwatch::now();
             triangles.push_back(render::drawOffscreen());
             drawTime = millisecondsSince(drawStart);
@@ -56,7 +61,7 @@ void benchScene(const Options& options, const std::string& scene) {
             return;
         }
         simulation.push_back(millisecondsSince(frameStart) - drawTime);
-        drawing.push_back(drawTime);
+        if (isDrawn) drawing.push_back(drawTime);
     };
     driver.play(script);
 
@@ -70,11 +75,11 @@ void benchScene(const Options& options, const std::string& scene) {
 
 }  // namespace
 
-void bench(const Options& options, std::vector<std::string> scenes) {
+void bench(const Options& options, std::vector<std::string> scenes, int drawEvery) {
     // The game opens its window before it loads anything, so that is no part of a load here either.
     Window::requireContext();
     if (scenes.empty()) scenes = playableScenes(options);
-    for (const std::string& scene : scenes) benchScene(options, scene);
+    for (const std::string& scene : scenes) benchScene(options, scene, drawEvery);
 }
 
 }  // namespace zel::playtest

@@ -50,6 +50,7 @@ int runCommandLine(int argc, char** argv) {
     Options options;
     std::string clock, size;
     bool isBench = false, isCheck = false;
+    int drawEvery = 1;
     std::vector<std::string> arguments;
     std::filesystem::path contentFolder = content::defaultFolder(), overlay;
 
@@ -64,6 +65,7 @@ int runCommandLine(int argc, char** argv) {
     parser.add_flag("--fair", options.isFair, "Refuse what a player could not do");
     parser.add_flag("--check", isCheck, "Look for faults in scenes");
     parser.add_flag("--bench", isBench, "Measure loading, logic and drawing")->excludes("--check");
+    parser.add_option("--draw-every", drawEvery, "With --bench, draw only one frame in N")->check(CLI::PositiveNumber);
     parser.add_option("arguments", arguments, "SCRIPT or -; scenes with --check and --bench");
     try {
         parser.parse(argc, argv);
@@ -81,7 +83,7 @@ int runCommandLine(int argc, char** argv) {
     // Both make up progress of their own, which must reach neither a player's saves nor the next scene.
     options.userFolder.clear();
     if (isCheck) return statusOf(check(options, arguments));
-    bench(options, arguments);
+    bench(options, arguments, drawEvery);
     return 0;
 }
 
