@@ -116,7 +116,8 @@ TileBaker::TileBaker(const Ground& source, float wallDistance)
       cellSize(std::clamp(clearance / 3, finestCell, coarsestCell)),
       clearanceCells(roundToInt(clearance / cellSize)),
       borderCells(clearanceCells + 3),
-      grid(ground.sorted(tileCells * cellSize, borderCells * cellSize, false)) {}
+      grid(ground.sorted(tileCells * cellSize, borderCells * cellSize, false)),
+      openSpaces(grid.size()) {}
 
 dtNavMeshParams TileBaker::meshParameters() const {
     const int maxTiles = static_cast<int>(std::bit_ceil(static_cast<unsigned>(grid.size())));
@@ -132,7 +133,7 @@ std::vector<int> TileBaker::tilesUnder(const Footprint& obstacle) const {
     return grid.squaresWithin(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
 }
 
-std::vector<TileData> TileBaker::bake(std::span<const int> wanted, std::span<const Footprint> obstacles) const {
+std::vector<TileData> TileBaker::bake(std::span<const int> wanted, std::span<const Footprint> obstacles) {
     std::vector<TileData> baked(wanted.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -166,18 +167,27 @@ rcConfig TileBaker::configFor(int tile) const {
             .maxSimplificationError = 1.1f};
 }
 
-TileData TileBaker::bakeTile(int tile, std::span<const Footprint> obstacles) const {
+TileBaker::OpenSpace TileBaker::findOpenSpace(int tile) const {
     rcContext context(false);
-    const rcConfig config = configFor(tile);
-    const auto open = owned(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-    if (!voxelise(context, config, ground, grid.trianglesIn(tile), *open)) return {};
+    const std::shared_ptr<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    if (!voxelise(context, configFor(tile), ground, grid.trianglesIn(tile), *open)) return {};
     clipToBounds(ground, *open);
     if (!rcErodeWalkableArea(&context, clearanceCells, *open)) return {};
-    markObstacles(context, obstacles, clearance, *open);
+    return {open, {open->areas, open->areas + open->spanCount}};
+}
+
+TileData TileBaker::bakeTile(int tile, std::span<const Footprint> obstacles) {
+    OpenSpace& space = openSpaces[tile];
+    if (!space.field) space = findOpenSpace(tile);
+    if (!space.field) return {};
+    rcContext context(false);
+    rcCompactHeightfield& open = *space.field;
+    std::ranges::copy(space.areas, open.areas);
+    markObstacles(context, obstacles, clearance, open);
 
     const auto polygons = owned(rcAllocPolyMesh(), rcFreePolyMesh);
     const auto detail = owned(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    if (!buildPolygons(context, config, *open, *polygons, *detail)) return {};
+    if (!buildPolygons(context, configFor(tile), open, *polygons, *detail)) return {};
     return pack(*polygons, *detail, grid.coordinatesOf(tile));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/navigation/footprint.h"
 #include "platform/navigation/ground.h"
 
+struct rcCompactHeightfield;
 struct rcConfig;
 
 namespace zel::navigation {
@@ -29,11 +30,18 @@ public:
     const TriangleGrid& tiles() const { return grid; }
     std::vector<int> tilesUnder(const Footprint& obstacle) const;
     /// On all processors. The result does not depend on how many there are.
-    std::vector<TileData> bake(std::span<const int> wanted, std::span<const Footprint> obstacles) const;
+    std::vector<TileData> bake(std::span<const int> wanted, std::span<const Footprint> obstacles);
 
 private:
+    /// Where one could walk in a tile if it had no obstacles. It is kept, being half the work of a bake.
+    struct OpenSpace {
+        std::shared_ptr<rcCompactHeightfield> field;
+        std::vector<unsigned char> areas;  ///< The field's own are overwritten by each bake.
+    };
+
     rcConfig configFor(int tile) const;
-    TileData bakeTile(int tile, std::span<const Footprint> obstacles) const;
+    OpenSpace findOpenSpace(int tile) const;
+    TileData bakeTile(int tile, std::span<const Footprint> obstacles);
 
     const Ground& ground;
     float clearance;
@@ -41,6 +49,7 @@ private:
     int clearanceCells;
     int borderCells;
     TriangleGrid grid;
+    std::vector<OpenSpace> openSpaces;  ///< By tile.
 };
 
 }  // namespace zel::navigation
