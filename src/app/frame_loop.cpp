@@ -28,6 +28,14 @@ float leastScale() {
     return std::min(1.0f, std::max(shares.x, shares.y));
 }
 
+void showFirstPicture(Run& run, Window& window) {
+    window.pollEvents(run);
+    run.frame([&] {
+        render::drawToWindow(1);
+        window.present();
+    });
+}
+
 }  // namespace
 
 void SceneScale::noteFrame(float workSeconds, float floor) {
@@ -41,6 +49,9 @@ void SceneScale::noteFrame(float workSeconds, float floor) {
 }
 
 void runFrames(Run& run, Window& window) {
+    showFirstPicture(run, window);
+    render::prepareShaders();
+
     SceneScale scale;
     Timer::time_point due = Timer::now();
     while (!run.isQuitRequested()) {

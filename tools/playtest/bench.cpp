@@ -45,6 +45,9 @@ void benchScene(const Options& options, const std::string& scene, int drawEvery)
     std::optional<double> load;
     std::vector<double> simulation, drawing, triangles;
 
+    // The game does this once, behind its first picture.
+    render::prepareShaders();
+
     const auto requested = Stopwatch::now();
     driver.runFrame = [&] {
         const bool isDrawn = simulation.size() / framesPerStretch % drawEvery == 0;

@@ -37,6 +37,9 @@ struct Overview {
 /// All of these throw `GraphicsError` when there is nothing to draw with.
 namespace render {
 
+/// Has the driver compile now what it would otherwise compile at first use, in the middle of play. Without a graphics
+/// card that takes some seconds on a machine's first run; the driver keeps the results for later ones.
+void prepareShaders();
 /// Draws what the cameras see into the window. `sceneScale` shrinks the 3D pass, but never the interface.
 void drawToWindow(float sceneScale);
 /// Draws the same out of sight and waits until it is finished. Returns the number of triangles in view.

@@ -17,6 +17,10 @@ Picture readBoundTarget() {
 
 }  // namespace
 
+void prepareShaders() {
+    Painter::current().rehearse();
+}
+
 void drawToWindow(float sceneScale) {
     Painter::current().drawCameras(0, sceneScale);
 }

@@ -5,7 +5,9 @@
 namespace zel::gl {
 namespace {
 
-constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+// Low precision, which samplers have by default, costs a software rasteriser a rounding of every texel.
+constexpr std::string_view preamble =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 
 template <class ReadLog>
 [[noreturn]] void failWithLog(GLuint object, ReadLog readLog) {
@@ -78,7 +80,7 @@ Target::Target(glm::ivec2 pixels, Format format) : size(pixels) {
     if (format.samples > 0) {
         attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, format.samples);
     } else {
-        allocate(picture, GL_RGBA8, size, GL_LINEAR);
+        allocate(picture, GL_RGBA8, size, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, 0);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
     }

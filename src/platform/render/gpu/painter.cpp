@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/render/gpu/effect_pass.h"
+#include "platform/render/gpu/samples.h"
 #include "platform/render/gpu/sky.h"
 #include "platform/render/gpu/solid_pass.h"
 #include "platform/render/live.h"
@@ -131,6 +132,19 @@ void Painter::drawOverview(GLuint output, const Overview& overview) {
     glDisable(GL_DEPTH_TEST);
     triangles.flush(shaders::unlit(), view.viewProjection);
     scene->copyTo(output, screen::size());
+}
+
+void Painter::rehearse() {
+    constexpr glm::ivec2 size{16};
+    const Samples samples;
+    const View view{.light = {.lampStrength = 1}, .hasShadows = true};
+    beginScene(size, SceneTarget::bestSmoothing(), emptyScreen);
+    for (int lamps = 0; lamps <= shaders::mostLamps(); lamps += shaders::lampStep) {
+        const DrawList list = samples.litBy(lamps);
+        drawView(list, view, ShadowMap::around(view, list));
+    }
+    const gl::Target output(size, {});
+    scene->copyTo(output.framebuffer, size);
 }
 
 GLuint Painter::offscreen() {

@@ -3,6 +3,7 @@
 #include "platform/render/drawing.h"
 #include "platform/render/gpu/scene_target.h"
 #include "platform/render/gpu/shadow_map.h"
+#include "platform/render/gpu/triangles.h"
 #include "platform/run.h"
 
 namespace zel {
@@ -17,6 +18,8 @@ public:
     /// Into a framebuffer of the screen's size. Returns the number of triangles in view.
     int drawCameras(GLuint output, float sceneScale);
     void drawOverview(GLuint output, const Overview& overview);
+    /// Draws a sample of every kind of solid, out of sight.
+    void rehearse();
     /// A framebuffer of the screen's size.
     GLuint offscreen();
 

@@ -7,60 +7,64 @@ constexpr int sampleCount = 4;
 
 constexpr const char* filterVertex = R"(
 layout(location = 0) in vec3 aPosition;
-void main() { gl_Position = vec4(aPosition, 1.0); }
+uniform vec4 uPixel;
+flat out vec2 vPixel;
+void main() {
+    gl_Position = vec4(aPosition, 1.0);
+    vPixel = uPixel.xy;
+}
 )";
 
+// Only whole texels are read: without a graphics card, a filtered read costs as much as four.
 constexpr const char* filterCommon = R"(
 uniform sampler2D uPicture;
-uniform vec4 uPixel;
+flat in vec2 vPixel;
+out vec4 oColor;
 
-vec3 at(vec2 place) { return texture(uPicture, place).rgb; }
-float difference(vec3 a, vec3 b) { return dot(abs(a - b), vec3(0.35, 0.45, 0.2)); }
+vec3 at(vec2 offset) { return texture(uPicture, (gl_FragCoord.xy + offset) * vPixel).rgb; }
+float weight(vec3 change) { return dot(abs(change), vec3(0.35, 0.45, 0.2)); }
 )";
 
-// Marks edges in the depth buffer. A software rasteriser runs both sides of any branch, but it does skip pixels that
-// fail the depth test. The four pixels of a quad each read one corner of the sixteen round them, and compare.
+// Copies the picture, and marks its edges in the depth buffer. A software rasteriser runs both sides of any branch, but
+// it does skip pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading.
 constexpr const char* markFragment = R"(
 void main() {
-    vec2 outwards = mod(gl_FragCoord.xy, 2.0) - 1.0;
-    vec3 change = fwidth(at((gl_FragCoord.xy + outwards) * uPixel.xy));
-    gl_FragDepth = step(0.03, difference(change, vec3(0.0)));
+    vec2 outwards = 4.0 * fract(gl_FragCoord.xy * 0.5) - 2.0;
+    vec3 own = at(vec2(0.0));
+    vec3 change = fwidth(own) + abs(at(vec2(outwards.x, 0.0)) - own) + abs(at(vec2(0.0, outwards.y)) - own);
+    gl_FragDepth = step(0.05, weight(change));
+    oColor = vec4(own, 1.0);
 }
 )";
 
 // A slanted edge is a staircase. A pixel on one looks along its step for both ends, and takes as much of the pixel
 // across the edge as the straight line between them would cover.
 constexpr const char* blendFragment = R"(
-out vec4 oColor;
-
 // Pixels to the end of the step; negative if this side's colour takes over there.
-float walk(vec2 seam, vec2 stride, vec3 mixed, vec3 towardsOther) {
+float walk(vec2 stride, vec2 across, vec3 sum, vec3 towardsOther) {
     float pixels = 1.0, strayed = 0.0;
     for (; pixels < 12.0; pixels += pixels < 3.0 ? 1.0 : pixels < 7.0 ? 2.0 : 3.0) {
-        strayed = dot(at(seam + stride * pixels) - mixed, towardsOther);
-        if (abs(strayed) > 0.25) break;
+        strayed = dot(at(stride * pixels) + at(stride * pixels + across) - sum, towardsOther);
+        if (abs(strayed) > 0.5) break;
     }
-    return (pixels - 0.5) * (strayed > 0.25 ? 1.0 : -1.0);
+    return (pixels - 0.5) * (strayed > 0.5 ? 1.0 : -1.0);
 }
 
 void main() {
-    vec2 place = gl_FragCoord.xy * uPixel.xy;
-    vec3 own = at(place);
-    vec3 upperRight = at(place + uPixel.xy * 0.5), lowerLeft = at(place - uPixel.xy * 0.5);
-    vec3 left = at(place - uPixel.xz), right = at(place + uPixel.xz);
-    vec3 below = at(place - uPixel.zy), above = at(place + uPixel.zy);
-    vec4 steps = vec4(difference(own, left), difference(own, right), difference(own, below), difference(own, above));
-    vec3 upperLeft = at(place + uPixel.xy * vec2(-0.5, 0.5)), lowerRight = at(place + uPixel.xy * vec2(0.5, -0.5));
-    bool isLevel = difference(upperLeft + upperRight, lowerLeft + lowerRight) + steps.z + steps.w >=
-                   difference(upperLeft + lowerLeft, upperRight + lowerRight) + steps.x + steps.y;
+    vec3 own = at(vec2(0, 0));
+    vec3 left = at(vec2(-1, 0)), right = at(vec2(1, 0)), below = at(vec2(0, -1)), above = at(vec2(0, 1));
+    vec3 rising = at(vec2(1, 1)) - at(vec2(-1, -1)), falling = at(vec2(1, -1)) - at(vec2(-1, 1));
+    vec4 steps = vec4(weight(own - left), weight(own - right), weight(own - below), weight(own - above));
+    bool isLevel = weight(2.0 * (above - below) + rising - falling) * 0.25 + steps.z + steps.w >=
+                   weight(2.0 * (right - left) + rising + falling) * 0.25 + steps.x + steps.y;
     bool isAhead = isLevel ? steps.w > steps.z : steps.y > steps.x;
     vec3 other = isLevel ? (isAhead ? above : below) : (isAhead ? right : left);
 
-    vec2 seam = place + (isLevel ? uPixel.zy : uPixel.xz) * (isAhead ? 0.5 : -0.5);
-    vec2 stride = isLevel ? uPixel.xz : uPixel.zy;
-    vec3 mixed = (own + other) * 0.5;
+    vec2 stride = isLevel ? vec2(1, 0) : vec2(0, 1);
+    vec2 across = isAhead ? stride.yx : -stride.yx;
     vec3 towardsOther = (other - own) / (dot(other - own, other - own) + 1e-4);
-    float back = walk(seam, -stride, mixed, towardsOther), forth = walk(seam, stride, mixed, towardsOther);
+    float back = walk(-stride, across, own + other, towardsOther);
+    float forth = walk(stride, across, own + other, towardsOther);
     float nearer = abs(back) < abs(forth) ? back : forth;
     float span = abs(back) + abs(forth);
     float cover = nearer > 0.0 ? 0.5 - nearer / span : 0.0;
@@ -91,21 +95,23 @@ void SceneTarget::bind() const {
 }
 
 void SceneTarget::copyTo(GLuint output, glm::ivec2 outputSize) {
-    // Samples can only be resolved into a target of the same size and format, which the window need not be.
-    gl::copy(drawn.framebuffer, size, smoothed.framebuffer, size);
-    if (smoothing == Smoothing::edgeFilter) filterEdges();
+    if (smoothing == Smoothing::edgeFilter) {
+        filterEdges();
+    } else {
+        // Samples can only be resolved into a target of the same size and format, which the window need not be.
+        gl::copy(drawn.framebuffer, size, smoothed.framebuffer, size);
+    }
     gl::copy(smoothed.framebuffer, size, output, outputSize);
     glViewport(0, 0, outputSize.x, outputSize.y);
 }
 
 void SceneTarget::filterEdges() {
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, drawn.picture);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     runFilter(markEdges, markFragment);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     runFilter(blendEdges, blendFragment);
     glBindTexture(GL_TEXTURE_2D, 0);

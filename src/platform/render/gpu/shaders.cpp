@@ -9,6 +9,8 @@ namespace zel::shaders {
 namespace {
 
 // Light is reckoned in sRGB, as the palettes are: it is cheap, and keeps shadows rich in colour.
+// A software rasteriser fetches a uniform anew for every pixel, at several times the cost of the sums that use it. So
+// the fragment shader has none: its constants come through the vertex shader, as flat outputs.
 constexpr const char* solidVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,6 +27,8 @@ invariant gl_Position;
 #if !DEPTH_ONLY
 out vec4 vShaded;
 out vec3 vFromEye;
+uniform vec4 uAir, uFogAndLampShade;
+flat out vec4 vAir, vFogAndLampShade;
 #if SHADOWS
 out vec3 vSunlit;
 out vec3 vShadow;
@@ -32,6 +36,9 @@ out vec3 vShadow;
 #if LAMPS > 0
 out vec3 vAlbedo;
 out vec3 vNormal;
+// Two for each: its place seen from the eye and 1 / range², then its colour.
+uniform vec4 uLamps[LAMPS * 2];
+flat out vec4 vLamps[LAMPS * 2];
 #endif
 #if COLOR_MAP
 out vec2 vColorMap;
@@ -94,6 +101,8 @@ void main() {
     vec3 sunlit = albedo * (sqrt(ambient * ambient + uSun * uSun * max(facing, 0.0) * 1.2) - ambient);
     vShaded = vec4(albedo * ambient + color.rgb * glow, color.a);
     vFromEye = position - uEye;
+    vAir = uAir;
+    vFogAndLampShade = uFogAndLampShade;
 #if SHADOWS
     vSunlit = sunlit;
     vShadow = (uToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz;
@@ -103,6 +112,7 @@ void main() {
 #if LAMPS > 0
     vAlbedo = albedo;
     vNormal = normal;
+    vLamps = uLamps;
 #endif
 #if COLOR_MAP
     vColorMap = (position.xz - uColorMapPlace.xy) * uColorMapPlace.zw;
@@ -114,8 +124,7 @@ void main() {
 constexpr const char* solidFragment = R"(
 in vec4 vShaded;
 in vec3 vFromEye;
-uniform vec4 uAir;
-uniform vec3 uFog;
+flat in vec4 vAir, vFogAndLampShade;
 #if SHADOWS
 in vec3 vSunlit;
 in vec3 vShadow;
@@ -124,9 +133,7 @@ uniform highp sampler2DShadow uShadowMap;
 #if LAMPS > 0
 in vec3 vAlbedo;
 in vec3 vNormal;
-// Two for each: its place seen from the eye and 1 / range², then its colour.
-uniform vec4 uLamps[LAMPS * 2];
-uniform float uLampShade;
+flat in vec4 vLamps[LAMPS * 2];
 #endif
 #if COLOR_MAP
 in vec2 vColorMap;
@@ -146,22 +153,22 @@ void main() {
 #if LAMPS > 0
     vec3 lamplight = vec3(0.0);
     for (int lamp = 0; lamp < LAMPS; ++lamp) {
-        vec3 toLamp = uLamps[lamp * 2].xyz - vFromEye;
-        float reach = max(1.0 - dot(toLamp, toLamp) * uLamps[lamp * 2].w, 0.0);
+        vec3 toLamp = vLamps[lamp * 2].xyz - vFromEye;
+        float reach = max(1.0 - dot(toLamp, toLamp) * vLamps[lamp * 2].w, 0.0);
         // The lamp's height over the face stands in for the angle of its light, which would take a square root.
         float facing = clamp(dot(vNormal, toLamp) * 0.45 + 0.25, 0.0, 1.0);
-        lamplight += uLamps[lamp * 2 + 1].rgb * (reach * reach * facing);
+        lamplight += vLamps[lamp * 2 + 1].rgb * (reach * reach * facing);
     }
     // Pools that overlap level off instead of burning out.
     lamplight *= inversesqrt(1.0 + 0.55 * dot(lamplight, lamplight));
-    color += vAlbedo * lamplight * mix(1.0, unshaded, uLampShade * max(vNormal.y, 0.0));
+    color += vAlbedo * lamplight * mix(1.0, unshaded, vFogAndLampShade.a * max(vNormal.y, 0.0));
 #endif
 #if COLOR_MAP
     color *= texture(uColorMap, vColorMap).rgb;
 #endif
-    vec2 depth = uAir.xy * length(vFromEye);
-    float clarity = exp(-depth.y * depth.y) * (1.0 - uAir.z * depth.x / (depth.x + uAir.w));
-    oColor = vec4(mix(uFog, color, clarity), vShaded.a);
+    vec2 depth = vAir.xy * length(vFromEye);
+    float clarity = exp(-depth.y * depth.y) * (1.0 - vAir.z * depth.x / (depth.x + vAir.w));
+    oColor = vec4(mix(vFogAndLampShade.rgb, color, clarity), vShaded.a);
 }
 )";
 
@@ -184,15 +191,9 @@ out vec4 oColor;
 void main() { oColor = vColor; }
 )";
 
-constexpr const char* depthCopyFragment = R"(
-uniform highp sampler2D uDepth;
-void main() { gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r; }
-)";
-
 struct Programs final : System {
     std::map<Features, gl::Program> solids;
     std::optional<gl::Program> unlit;
-    std::optional<gl::Program> depthCopy;
 };
 
 std::string definesFor(Features features) {
@@ -227,12 +228,12 @@ gl::Program& unlit() {
     return *program;
 }
 
-gl::Program& depthCopy() {
-    auto& program = runSystem<Programs>().depthCopy;
-    if (!program) program.emplace(unlitVertex, depthCopyFragment);
-    program->use();
-    program->set("uDepth", shadowUnit);
-    return *program;
+int mostLamps() {
+    constexpr int wanted = 8;
+    constexpr int vectorsForTheRest = 9;
+    GLint vectors = 0;
+    glGetIntegerv(GL_MAX_VARYING_VECTORS, &vectors);
+    return std::min(wanted, (vectors - vectorsForTheRest) / (2 * lampStep) * lampStep);
 }
 
 }  // namespace zel::shaders

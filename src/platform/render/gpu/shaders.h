@@ -12,6 +12,8 @@ constexpr float hazeKnee = 0.9f;
 
 constexpr int shadowUnit = 1;
 constexpr int colorMapUnit = 2;
+/// Shaders come in steps of this many lamps.
+constexpr int lampStep = 2;
 
 /// Without a graphics card every instruction counts, so each draw gets a shader with only what it needs.
 struct Features {
@@ -29,7 +31,7 @@ struct Features {
 gl::Program& solid(Features features);
 /// For triangles with a premultiplied colour at each corner.
 gl::Program& unlit();
-/// Writes the depth that the texture on `shadowUnit` has at the same pixel.
-gl::Program& depthCopy();
+/// How many lamps can light one draw. Each takes two of the vectors that the device passes between its shaders.
+int mostLamps();
 
 }  // namespace zel::shaders

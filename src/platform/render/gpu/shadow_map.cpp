@@ -17,6 +17,11 @@ constexpr float headroomShare = 0.1f;
 constexpr float depthPerRadius = 3;
 constexpr float moverReachShare = 0.1f;  ///< Of the view's `detailReach`: shadows are given up sooner than bodies.
 constexpr float longestShadowShare = 3;
+constexpr float patchMargin = 3;  ///< Texels.
+
+glm::ivec2 texelAt(Vec2 place, float shift) {
+    return glm::clamp(place * Vec2(mapSize) + shift, Vec2{0}, Vec2(mapSize));
+}
 
 /// The box, grown to hold the shadow that it throws on level ground.
 Extent withShadow(Extent extent, Vec3 towardsSun) {
@@ -90,14 +95,16 @@ void ShadowMap::drawScenery(const DrawList& list, bool isIndoors) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::copy(scenery.framebuffer, mapSize, whole.framebuffer, mapSize, GL_DEPTH_BUFFER_BIT);
+    patches.clear();
 }
 
 void ShadowMap::restorePatches() {
-    glBindFramebuffer(GL_FRAMEBUFFER, whole.framebuffer);
-    glBindTexture(GL_TEXTURE_2D, scenery.texture);
-    glDepthFunc(GL_ALWAYS);
-    patches.flush(shaders::depthCopy(), Mat4{1});
-    glDepthFunc(GL_LEQUAL);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole.framebuffer);
+    for (const Patch& patch : std::exchange(patches, {})) {
+        glBlitFramebuffer(patch.low.x, patch.low.y, patch.high.x, patch.high.y, patch.low.x, patch.low.y, patch.high.x,
+                          patch.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
 }
 
 void ShadowMap::drawMovers(const DrawList& list, const View& view) {
@@ -114,11 +121,8 @@ void ShadowMap::drawMovers(const DrawList& list, const View& view) {
         if (!ofSun.touches(solid.extent) || !ofEye.touches(withShadow(solid.extent, sunDirection))) continue;
         solid.draw(program);
 
-        const Extent patch = solid.extent.transformed(viewProjection);
-        const Vec2 margin{4.0f / mapPixels};
-        const Vec2 low = Vec2(patch.low) - margin;
-        const Vec2 high = Vec2(patch.high) + margin;
-        patches.add({{low, 0}}, {{high.x, low.y, 0}}, {{high, 0}}, {{low.x, high.y, 0}});
+        const Extent inMap = solid.extent.transformed(toTexture());
+        patches.push_back({texelAt(inMap.low, -patchMargin), texelAt(inMap.high, patchMargin)});
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/render/gpu/draw_list.h"
-#include "platform/render/gpu/triangles.h"
 #include "platform/render/gpu/view.h"
 
 namespace zel {
@@ -32,6 +31,11 @@ private:
         gl::Framebuffer framebuffer;
     };
 
+    struct Patch {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
+
     void aim(Coverage wanted, Vec3 towardsSun);
     void drawScenery(const DrawList& list, bool isIndoors);
     void restorePatches();
@@ -39,7 +43,7 @@ private:
 
     Layer scenery;
     Layer whole;
-    Triangles patches;
+    std::vector<Patch> patches;
     Coverage covered;
     Vec3 sunDirection{0};
     std::uint64_t sceneryStamp = 0;

@@ -5,8 +5,10 @@
 namespace zel {
 namespace {
 
-constexpr std::size_t lampsPerShader = 2;  ///< Shaders come in steps of this many lamps.
-constexpr std::size_t mostLamps = 8;
+/// For fireballs and for lit translucent solids: they are too few to be worth compiling a shader for each count.
+constexpr int fixedLamps = 4;
+/// A software rasteriser starts on the pixels only at a flush, and can then work while the next vertices are done.
+constexpr int trianglesPerFlush = 3000;
 constexpr float lampGain = 1.3f;
 /// The last of a lamp's range is too dim to be worth a place in the shader.
 constexpr float usefulRangeShare = 0.92f;
@@ -80,7 +82,13 @@ SolidPass::SolidPass(const DrawList& list, const View& seenFrom, const ShadowMap
 
 void SolidPass::drawOpaque() {
     glEnable(GL_CULL_FACE);
-    for (const Item& item : opaque) draw(*item.solid);
+    int flushed = 0;
+    for (const Item& item : opaque) {
+        draw(*item.solid);
+        if (triangles - flushed < trianglesPerFlush) continue;
+        glFlush();
+        flushed = triangles;
+    }
 }
 
 void SolidPass::drawTranslucent() {
@@ -94,7 +102,9 @@ void SolidPass::drawTranslucent() {
 
 void SolidPass::draw(const Solid& solid) {
     const bool isBackdrop = solid.scenery && solid.scenery->isBackdrop;
-    const std::vector<Vec4> lampRows = isBackdrop ? std::vector<Vec4>{} : lampsNear(solid.extent);
+    std::vector<Vec4> lampRows = isBackdrop ? std::vector<Vec4>{} : lampsNear(solid.extent);
+    if (isFireball(solid) || (solid.isTranslucent && !lampRows.empty()))
+        lampRows.resize(2 * std::min(fixedLamps, mostLamps), Vec4{0});
     gl::Program& program = prepare({.bones = solid.model != nullptr,
                                     .colorMap = solid.colorMap != nullptr,
                                     .shadows = shadows && !isBackdrop,
@@ -116,7 +126,9 @@ void SolidPass::draw(const Solid& solid) {
 void SolidPass::drawDepthOnly(const Solid& solid) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
-    draw(solid);
+    gl::Program& program = prepare({.bones = true, .fireball = isFireball(solid), .depthOnly = true});
+    if (isFireball(solid)) setFire(program, *solid.model);
+    solid.draw(program);
     glDepthMask(GL_FALSE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -132,8 +144,7 @@ gl::Program& SolidPass::prepare(shaders::Features features) {
     program.set("uSkyLight", rgbOf(light.skyLight));
     program.set("uBounce", rgbOf(light.bounce));
     program.set("uFill", light.fill);
-    program.set("uLampShade", light.indoors ? indoorLampShade : 0);
-    program.set("uFog", rgbOf(light.fog));
+    program.set("uFogAndLampShade", Vec4{rgbOf(light.fog), light.indoors ? indoorLampShade : 0});
     program.set("uAir", Vec4{view.air(), shaders::thickestHaze, shaders::hazeKnee});
     if (shadows) {
         program.set("uToShadow", shadows->toTexture());
@@ -156,7 +167,7 @@ std::vector<Vec4> SolidPass::lampsNear(const Extent& extent) const {
         rows.emplace_back(lamp->position - view.eye, 1 / (lamp->range * lamp->range));
         rows.emplace_back(rgbOf(lamp->color) * lamp->intensity * view.light.lampStrength * lampGain, 0);
     }
-    const std::size_t slots = (near.size() + lampsPerShader - 1) / lampsPerShader * lampsPerShader;
+    const int slots = (static_cast<int>(near.size()) + shaders::lampStep - 1) / shaders::lampStep * shaders::lampStep;
     rows.resize(2 * std::min(slots, mostLamps), Vec4{0});
     return rows;
 }

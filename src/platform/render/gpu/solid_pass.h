@@ -34,6 +34,7 @@ private:
     std::vector<Item> translucent;
     std::vector<PointLight> lamps;
     std::set<const gl::Program*> prepared;
+    int mostLamps = shaders::mostLamps();
     int triangles = 0;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render.h"
+#include "platform/render/gpu/draw_list.h"
+
+namespace zel {
+
+/// One solid for each shader and way of blending that levels use. None of them covers a pixel.
+class Samples {
+public:
+    Samples();
+
+    DrawList litBy(int lampCount) const;
+
+private:
+    gl::MeshBuffer mesh;
+    gl::Texture colorMap;
+    Scenery scenery;
+    Scenery backdrop;
+    Model body;
+    Model fireball;
+};
+
+}  // namespace zel
