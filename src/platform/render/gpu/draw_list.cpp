@@ -1,5 +1,9 @@
 #include "platform/render/gpu/draw_list.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/render/live.h"
 #include "platform/render/model/painted_model.h"
 #include "platform/render/scenery_chunks.h"
@@ -35,6 +39,7 @@ struct Uploads final : System {
     std::map<std::shared_ptr<const SceneryChunks>, SceneryBuffer> scenery;
     std::map<std::shared_ptr<const ColorMap>, gl::Texture> colorMaps;
     std::uint64_t nextSerial = 1;
+    bool hasNewScenery = false;
 
     void dropUnused() {
         const auto isUnused = [](const auto& entry) { return entry.first.use_count() == 1; };
@@ -42,6 +47,13 @@ struct Uploads final : System {
         std::erase_if(colorMaps, isUnused);
     }
 };
+
+/// Building a level's scenery leaves tens of megabytes free, which the allocator would keep for good.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void applyColorMap(Solid& solid, const std::shared_ptr<const ColorMap>& map) {
     if (!map || map->pixels.empty()) return;
@@ -58,8 +70,9 @@ void addScenery(DrawList& list, const Scenery& scenery) {
     if (!scenery.chunks() || scenery.color.a <= 0) return;
     const SceneryChunks& cut = *scenery.chunks();
     Uploads& uploads = runSystem<Uploads>();
-    const SceneryBuffer& buffer =
-        uploads.scenery.try_emplace(scenery.chunks(), cut.mesh, uploads.nextSerial++).first->second;
+    const auto [entry, isNew] = uploads.scenery.try_emplace(scenery.chunks(), cut.mesh, uploads.nextSerial++);
+    const SceneryBuffer& buffer = entry->second;
+    uploads.hasNewScenery |= isNew;
 
     Solid solid{.mesh = &buffer.mesh, .color = scenery.color, .layer = scenery.object().layer(), .scenery = &scenery};
     if (const auto* ground = dynamic_cast<const Ground*>(&scenery)) applyColorMap(solid, ground->colorMap());
@@ -122,6 +135,7 @@ DrawList DrawList::gather() {
     runSystem<Uploads>().dropUnused();
     DrawList list;
     for (const Scenery* scenery : Live<Scenery>::all()) addScenery(list, *scenery);
+    if (std::exchange(runSystem<Uploads>().hasNewScenery, false)) returnFreeMemory();
     std::vector<Mat4> pose;
     for (const Model* model : Live<Model>::all()) {
         try {

@@ -8,7 +8,8 @@ namespace {
 /// For fireballs and for lit translucent solids: they are too few to be worth compiling a shader for each count.
 constexpr int fixedLamps = 4;
 /// A software rasteriser starts on the pixels only at a flush, and can then work while the next vertices are done.
-constexpr int trianglesPerFlush = 3000;
+/// There are few flushes, since each batch that waits ties up memory.
+constexpr std::array flushAfterTriangles{3000, 11000};
 constexpr float lampGain = 1.3f;
 /// The last of a lamp's range is too dim to be worth a place in the shader.
 constexpr float usefulRangeShare = 0.92f;
@@ -82,12 +83,12 @@ SolidPass::SolidPass(const DrawList& list, const View& seenFrom, const ShadowMap
 
 void SolidPass::drawOpaque() {
     glEnable(GL_CULL_FACE);
-    int flushed = 0;
+    std::size_t flushes = 0;
     for (const Item& item : opaque) {
         draw(*item.solid);
-        if (triangles - flushed < trianglesPerFlush) continue;
+        if (flushes == flushAfterTriangles.size() || triangles < flushAfterTriangles[flushes]) continue;
         glFlush();
-        flushed = triangles;
+        ++flushes;
     }
 }
 
