@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "app/game.h"
 #include "platform/content.h"
 #include "platform/render/drawing.h"
-#include "platform/window.h"
 #include "playtest/check.h"
 
 namespace zel::playtest {
@@ -37,6 +37,13 @@ Script scriptFor(const std::string& scene) {
     const auto walkthrough = content::defaultFolder() / "../tests/walkthroughs" / (scene + ".play");
     if (std::filesystem::exists(walkthrough)) return readScript(walkthrough);
     return {{scene, "start " + scene, {"start", scene}}, {scene, "wait 10", {"wait", "10"}}};
+}
+
+/// The game opens its window and shows its loader before any other scene, so neither is part of a load here.
+void showLoader(const Options& options) {
+    Driver driver(options);
+    driver.run().loadNow(loaderScene);
+    driver.run().frame(render::drawOffscreen);
 }
 
 void benchScene(const Options& options, const std::string& scene, int drawEvery) {
@@ -79,8 +86,7 @@ void benchScene(const Options& options, const std::string& scene, int drawEvery)
 }  // namespace
 
 void bench(const Options& options, std::vector<std::string> scenes, int drawEvery) {
-    // The game opens its window before it loads anything, so that is no part of a load here either.
-    Window::requireContext();
+    showLoader(options);
     if (scenes.empty()) scenes = playableScenes(options);
     for (const std::string& scene : scenes) benchScene(options, scene, drawEvery);
 }
