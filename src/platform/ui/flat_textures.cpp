@@ -4,6 +4,7 @@
 
 #include "platform/content.h"
 #include "platform/run.h"
+#include "platform/screen.h"
 
 namespace zel {
 namespace {
@@ -15,7 +16,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Sizes go up by half an octave: near enough to stay crisp, and few enough for an icon that zooms.
 int rasterSize(float pixels) {
-    const float wanted = pixels > smallestIcon ? std::min(pixels, largestIcon) : smallestIcon;
+    // Only a passing flash outgrows the screen, and is not worth the wait or the memory.
+    const auto screenSide = static_cast<float>(std::max(screen::size().x, screen::size().y));
+    const float wanted = pixels > smallestIcon ? std::min({pixels, screenSide, largestIcon}) : smallestIcon;
     return roundToInt(std::exp2(std::ceil(std::log2(wanted) * 2) / 2));
 }
 
