@@ -102,16 +102,14 @@ Spot NavMesh::nearestReachable(Vec3 point, const Spot& from, Obstacles obstacles
 }
 
 std::vector<dtPolyRef> NavMesh::route(const Spot& from, const Spot& to, Obstacles obstacles) {
+    // The search goes by the middles of edges, and would find a bend where a straight line is free.
+    const Sightline line = sightline(from, to.point, obstacles);
+    if (!line.polygons.empty() && line.polygons.back() == to.polygon) return line.polygons;
+
     std::array<dtPolyRef, maxRoutePolygons> polygons;
     int count = 0;
-    // The search goes by the middles of edges, and would find a bend where a straight line is free.
-    float hit = 0;
-    detourQuery.raycast(from.polygon, &from.point.x, &to.point.x, filter(obstacles), &hit, nullptr, polygons.data(),
-                        &count, maxRoutePolygons);
-    if (count == 0 || polygons[count - 1] != to.polygon) {
-        detourQuery.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, filter(obstacles), polygons.data(),
-                             &count, maxRoutePolygons);
-    }
+    detourQuery.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, filter(obstacles), polygons.data(),
+                         &count, maxRoutePolygons);
     if (count == 0) return {from.polygon};
     return {polygons.begin(), polygons.begin() + count};
 }

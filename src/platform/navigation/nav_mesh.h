@@ -20,6 +20,12 @@ struct Spot {
     Vec3 point{0};
 };
 
+/// How far a straight line gets over the mesh.
+struct Sightline {
+    std::vector<dtPolyRef> polygons;
+    float freeShare = 0;  ///< 1 if nothing is in the way.
+};
+
 /// The mesh for agents of one size, and the questions that it answers.
 class NavMesh {
 public:
@@ -36,6 +42,7 @@ public:
     std::vector<dtPolyRef> route(const Spot& from, const Spot& to, Obstacles obstacles = Obstacles::respect);
     /// The shortest line through those polygons, with both ends.
     std::vector<Vec3> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons, int most = maxCorners) const;
+    Sightline sightline(const Spot& from, Vec3 to, Obstacles obstacles = Obstacles::respect) const;
     TriangleMesh triangles(Obstacles obstacles) const;
 
     dtNavMeshQuery* query() { return &detourQuery; }

@@ -105,8 +105,16 @@ void Route::advance(float distance) {
 
 void Route::straighten() {
     if (corners.size() < 2) return;
-    corridor.optimizePathVisibility(&corners[1].x, levelDistance(position(), corners[1]), mesh->query(),
-                                    mesh->filter());
+    constexpr float allButFree = 0.99f;
+    const Sightline shortcut = mesh->sightline(here(), corners[1]);
+    if (shortcut.polygons.size() > 1 && shortcut.freeShare > allButFree) {
+        std::array<dtPolyRef, maxRoutePolygons> path;
+        std::ranges::copy(polygons(), path.begin());
+        const int count = dtMergeCorridorStartShortcut(path.data(), std::ssize(polygons()), maxRoutePolygons - 1,
+                                                       shortcut.polygons.data(), std::ssize(shortcut.polygons));
+        const Vec3 target = end().point;
+        corridor.setCorridor(&target.x, path.data(), count);
+    }
     updateCorners();
 }
 
