@@ -7,6 +7,8 @@ constexpr int maxSearchNodes = 32768;
 constexpr float firstSearchRadius = 1;
 constexpr float searchGrowth = 4;
 constexpr float widestSearch = 4096;
+constexpr int maxSlidePolygons = 32;
+constexpr float edgeInset = 0.002f;
 
 /// The distance, with small differences of height all but forgiven: the mesh only roughly follows the floor.
 float separation(Vec3 a, Vec3 b) {
@@ -99,6 +101,40 @@ std::optional<Spot> NavMesh::nearest(Vec3 point, float radius, Obstacles obstacl
 Spot NavMesh::nearestReachable(Vec3 point, const Spot& from, Obstacles obstacles) {
     const Vec3 inRange = glm::clamp(point, source.low - widestSearch / 4, source.high + widestSearch / 4);
     return search(inRange, widestSearch, obstacles, islands(obstacles).of(from.polygon)).value_or(from);
+}
+
+// Left to itself, Detour does not slide along a wall that lies on the border of a tile, and on an edge it finds no
+// height, so that whoever brushes along the side of a stair walks on beneath it.
+Spot NavMesh::slide(const Spot& from, Vec3 point) const {
+    const Vec3 halfway = (from.point + point) / 2.0f;
+    std::array<dtPolyRef, maxSlidePolygons> near;
+    int count = 0;
+    detourQuery.findLocalNeighbourhood(from.polygon, &halfway.x, length(flattened(point - halfway)) + edgeInset,
+                                       filter(), near.data(), nullptr, &count, maxSlidePolygons);
+    Spot best = from;
+    for (const dtPolyRef polygon : std::span(near.data(), count)) {
+        Spot spot{polygon};
+        detourQuery.closestPointOnPolyBoundary(polygon, &point.x, &spot.point.x);
+        if (length(flattened(spot.point - point)) < length(flattened(best.point - point))) best = spot;
+    }
+    if (count == 0) return from;
+    float height = 0;
+    const bool isWellInside = flattened(best.point) == flattened(point) &&
+                              dtStatusSucceed(detourQuery.getPolyHeight(best.polygon, &point.x, &height));
+    if (!isWellInside) best.point += normalized(flattened(middleOf(best.polygon) - best.point)) * edgeInset;
+    return best;
+}
+
+Vec3 NavMesh::middleOf(dtPolyRef reference) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    detourMesh.getTileAndPolyByRefUnsafe(reference, &tile, &polygon);
+    Vec3 sum{0};
+    for (const int corner : std::span(polygon->verts, polygon->vertCount)) {
+        const float* vertex = &tile->verts[3 * corner];
+        sum += Vec3{vertex[0], vertex[1], vertex[2]};
+    }
+    return sum / static_cast<float>(polygon->vertCount);
 }
 
 std::vector<dtPolyRef> NavMesh::route(const Spot& from, const Spot& to, Obstacles obstacles) {

@@ -38,6 +38,8 @@ public:
 
     std::optional<Spot> nearest(Vec3 point, float radius, Obstacles obstacles = Obstacles::respect);
     Spot nearestReachable(Vec3 point, const Spot& from, Obstacles obstacles = Obstacles::respect);
+    /// Where a short move towards `point` ends: there, or just inside the edge that stops it.
+    Spot slide(const Spot& from, Vec3 point) const;
     /// The polygons that lead from one spot to another on its island.
     std::vector<dtPolyRef> route(const Spot& from, const Spot& to, Obstacles obstacles = Obstacles::respect);
     /// The shortest line through those polygons, with both ends.
@@ -52,6 +54,7 @@ public:
     const Ground& ground() const { return source; }
 
 private:
+    Vec3 middleOf(dtPolyRef reference) const;
     const Islands& islands(Obstacles obstacles);
     std::optional<Spot> search(Vec3 point, float radius, Obstacles obstacles, int island);
 

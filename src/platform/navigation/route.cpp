@@ -90,7 +90,8 @@ void Route::extendTo(const Spot& target) {
 }
 
 void Route::slideTo(Vec3 point) {
-    corridor.movePosition(&point.x, mesh->query(), mesh->filter());
+    const Vec3 reached = mesh->slide(here(), point).point;
+    corridor.movePosition(&reached.x, mesh->query(), mesh->filter());
     if (searchedGoal) return updateCorners();
     dropGoal();
 }

@@ -24,13 +24,13 @@ public:
     void straighten();
 
     Vec3 position() const;
+    Spot here() const { return {corridor.getFirstPoly(), position()}; }
     Vec3 goal() const { return corners.back(); }
     /// The goal, if the way is straight.
     Vec3 nextCorner() const { return corners.front(); }
     float length() const { return remaining; }
 
 private:
-    Spot here() const { return {corridor.getFirstPoly(), position()}; }
     Spot end() const;
     std::span<const dtPolyRef> polygons() const { return std::span(corridor.getPath(), corridor.getPathCount()); }
 

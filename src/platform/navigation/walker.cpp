@@ -8,6 +8,27 @@ namespace {
 /// A longer outside move is a leap, which walls do not stop.
 constexpr float longestSlide = 1;
 
+/// The mesh keeps away from walls and drops, so the mouth of a stair, bridge or doorway is narrower than it looks.
+/// A move that is stopped just beside an opening goes sideways towards it instead.
+Vec3 easedRoundCorner(const NavMesh& mesh, const Spot& from, Vec3 to) {
+    constexpr float leastShare = 0.35f, lookAhead = 0.4f, freeShare = 0.8f, nearEnough = 0.05f;
+    const float stride = length(flattened(to - from.point));
+    const Vec3 ahead = normalized(flattened(to - from.point));
+    const auto gain = [&](const Spot& start, float metres) {
+        return dot(mesh.slide(start, start.point + ahead * metres).point - start.point, ahead);
+    };
+    if (gain(from, stride) >= stride * leastShare) return to;
+
+    for (const float offset : {0.1f, -0.1f, 0.3f, -0.3f, 0.55f, -0.55f}) {
+        const Vec3 aside = cross(axisUp, ahead) * offset;
+        const Spot beside = mesh.slide(from, from.point + aside);
+        const Vec3 shift = flattened(beside.point - from.point);
+        if (length(shift) > nearEnough && gain(beside, lookAhead) > lookAhead * freeShare)
+            return from.point + normalized(shift) * std::min(stride, length(shift));
+    }
+    return to;
+}
+
 }  // namespace
 
 void Walker::follow(NavMesh* current, int revision) {
@@ -24,7 +45,7 @@ void Walker::follow(NavMesh* current, int revision) {
     if (wasMoved && !isUnderWay) wanted.reset();
     if (!isShortMove || hasMeshChanged) land(isShortMove ? route.position() : feet);
     if (placed && !wanted) route.dropGoal();
-    if (isShortMove && wasMoved && placed) route.slideTo(feet);
+    if (isShortMove && wasMoved && placed) route.slideTo(wanted ? feet : easedRoundCorner(*mesh, route.here(), feet));
     knownPosition = position;
     if (placed) moveObject();
 }

@@ -61,6 +61,7 @@ private:
                 const float depth = std::min(-touch.gap, pressed);
                 if (obstacle->body && !isGround) push(*obstacle->body, touch);
                 if (depth <= deepest) continue;
+                if (const auto rise = isGround ? std::nullopt : riseOnto(touch, *obstacle, stride)) return *rise;
                 deepest = depth;
                 const Vec3 wayOut = isGround ? axisUp : wayOutOfWall(touch.normal);
                 correction = wayOut * (depth / dot(wayOut, touch.normal));
@@ -73,6 +74,18 @@ private:
         if (touch.normal.y > floorNormalY) return true;
         return !obstacle.body && touch.normal.y > edgeNormalY && touch.point.y < highestStep + travelled.y &&
                !isSteepFace(touch, obstacle);
+    }
+
+    /// A step in the scenery may be too high to meet the capsule's round foot. This lifts it to where it does.
+    std::optional<Vec3> riseOnto(const Touch& touch, const Shape& obstacle, Vec3 stride) const {
+        const float reach = highestStep + travelled.y - touch.point.y;
+        if (obstacle.form.isConvex() || std::abs(touch.normal.y) > edgeNormalY) return std::nullopt;
+        const Vec3 above = touch.point - normalized(flattened(touch.normal)) * edgeLookAhead + axisUp * reach;
+        const auto top = enter({above, -axisUp, capsule.form.radius}, obstacle);
+        if (!top || top->normal.y < floorNormalY) return std::nullopt;
+        const float foot = capsule.bounds.Mins().y() + travelled.y + stride.y;
+        const float rise = above.y - top->distance - foot - capsule.form.radius / 2;
+        return rise > tolerance ? std::optional(axisUp * rise) : std::nullopt;
     }
 
     /// A slope that is too steep also touches low down, but unlike a step it goes on above.

@@ -71,7 +71,8 @@ void RpgCharachterScript::AimGun(const Object& origin) {
 }
 
 bool RpgCharachterScript::isWallTooClose() {
-    headLookPoint->lookAt(aimTarget->position());
+    // At what the marker marks: of something near, the marker itself floats beside the shoulder.
+    headLookPoint->lookAt(aimTarget->position() + (isManualAiming ? mainCameraTransform->forward() : Vec3{0}));
     const std::optional<RayHit> hit = hit_scan::aim(*headLookPoint, object(), wallDistance);
     return hit && hit->object().tag() != tags::head && hit->object().tag() != tags::body;
 }

@@ -30,6 +30,7 @@ public:
     // pilot_moving.cpp
     void go(Object& place, const Manner& manner);
     void go(Vec2 ground, const Manner& manner);
+    void go(Vec3 point, const Manner& manner);
     void face(const Object& target);
     void push(Object& load, const Object& place, const Manner& manner);
 
@@ -76,6 +77,10 @@ private:
     std::optional<Vec3> shotAt(Object& target, const Manner& manner) const;
     /// False if the chance went before the shot.
     bool aimAndFire(Object& target, const Manner& manner);
+    /// From `feet`, with the camera over the shoulder and no wall in front of the face.
+    bool hasRoomToShoot(Vec3 feet, Object& target, const Manner& manner) const;
+    /// A few steps to where a wall or a corner no longer spoils the aim.
+    void stepClear(Object& target, const Manner& manner);
     void makeRoom(Object& target);
     void giveGround(const Object& target, float metres);
     bool fightBack(const Manner& manner);

@@ -17,6 +17,7 @@ constexpr int longestAimFrames = 120;
 /// This near, the camera may never get a line on what the player himself could touch.
 constexpr float crampedDistance = 5;
 constexpr int crampedAimFrames = 24;
+constexpr int blockedAimFrames = 30;
 /// The camera trails the finger by about this long, and the shot leaves a frame after the last look.
 constexpr float aimLagSeconds = 0.16f;
 
@@ -54,6 +55,11 @@ bool isCharacter(const Object& target) {
     return target.get<NavAgent>().isSet();
 }
 
+/// One asleep is left alone, unless the script asks for a single hit.
+bool isDoneWith(const Object& target, const Manner& manner) {
+    return senses::isDealtWith(target) && !(manner.isOnce && senses::flag(target, "isSleeping"));
+}
+
 }  // namespace
 
 void Pilot::shoot(Object& target, const Manner& manner) {
@@ -64,7 +70,7 @@ void Pilot::shoot(Object& target, const Manner& manner) {
         doing = "looking for a shot at " + target.path();
         if (shotAt(target, manner)) {
             if (aimAndFire(target, manner) && isOnce) break;
-            if (senses::isDealtWith(target) || shotAt(target, manner)) continue;
+            if (isDoneWith(target, manner) || shotAt(target, manner)) continue;
         }
         if (fightBack(manner)) continue;
         const bool isStalking = !senses::isAlerted(target) && isCharacter(target) &&
@@ -96,13 +102,19 @@ bool Pilot::aimAndFire(Object& target, const Manner& manner) {
     const int shotsBefore = MissionMonitor::playerGunShots;
     Vec3 lastPlace = target.position();
     int framesOnTarget = 0;
+    int framesBlocked = 0;
     hands.press(RpgCharacterControlScript::ZONE_FIRE);
-    for (int frame = 0; frame < longestAimFrames && !senses::isDealtWith(target); ++frame) {
+    for (int frame = 0; frame < longestAimFrames && !isDoneWith(target, manner); ++frame) {
         tick();
         const Vec3 motion = target.position() - std::exchange(lastPlace, target.position());
         auto point = senses::visiblePoint(camera.position(), target, manner.spot, body().object());
+        if (!point || body().isUnableToFire) ++framesBlocked;
         if (!point) point = shotAt(target, manner);
         if (!point) break;
+        if (framesBlocked > blockedAimFrames) {
+            stepClear(target, manner);
+            return false;
+        }
 
         const Vec3 toPoint = *point - camera.position();
         const bool isOnTarget =
@@ -132,6 +144,35 @@ bool Pilot::aimAndFire(Object& target, const Manner& manner) {
     stepAlong(headingOf(target.position() - position()), body().isCrouching ? Gait::crouch : Gait::walk);
     halt();
     return false;
+}
+
+bool Pilot::hasRoomToShoot(Vec3 feet, Object& target, const Manner& manner) const {
+    constexpr float wallMargin = 1.5f;
+    const Object& self = body().object();
+    const Vec3 pivot = feet + axisUp * eyeHeight;
+    const Vec3 arm = lookRotation(flattened(target.position() - pivot)) * controls->shoulderOffset;
+    return !physics::linecast(pivot, pivot + arm * wallMargin, {.excludedRoot = &self}) &&
+           senses::visiblePoint(pivot + arm, target, manner.spot, self) &&
+           senses::visiblePoint(pivot, target, manner.spot, self);
+}
+
+void Pilot::stepClear(Object& target, const Manner& manner) {
+    constexpr int mostFrames = 30;
+    const float toTarget = headingOf(target.position() - position());
+    const auto findSpot = [&] {
+        for (const float metres : {0.8f, 1.6f, 2.4f}) {
+            for (const float turn : {-90.0f, 90.0f, -45.0f, 45.0f, 0.0f, -135.0f, 135.0f}) {
+                const Vec3 spot = position() + headingDirection(toTarget + turn) * metres;
+                if (navigation::nearestPoint(spot, 0.1f) && hasRoomToShoot(spot, target, manner)) return spot;
+            }
+        }
+        return target.position();
+    };
+    const Vec3 spot = findSpot();
+    const Gait gait = body().isCrouching ? Gait::crouch : senses::isAlerted(target) ? Gait::run : Gait::walk;
+    stepAlong(headingOf(spot - position()), gait);  // Cancels the aim.
+    for (int frame = 0; frame < mostFrames && stepTowards(spot, gait);) ++frame;
+    halt();
 }
 
 void Pilot::makeRoom(Object& target) {

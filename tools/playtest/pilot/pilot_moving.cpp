@@ -41,9 +41,12 @@ void Pilot::go(Object& place, const Manner& manner) {
 }
 
 void Pilot::go(Vec2 ground, const Manner& manner) {
-    doing = fmt::format("going to ({}, {})", ground.x, ground.y);
-    const Vec3 goal = onMesh(ground, position().y);
-    travel([&] { return goal; }, [&] { return distance(position(), goal) <= manner.within.value_or(0); }, manner);
+    go(onMesh(ground, position().y), manner);
+}
+
+void Pilot::go(Vec3 point, const Manner& manner) {
+    doing = fmt::format("going to ({:.1f}, {:.1f})", point.x, point.z);
+    travel([&] { return point; }, [&] { return distance(position(), point) <= manner.within.value_or(0); }, manner);
 }
 
 void Pilot::travel(const std::function<Vec3()>& goal, const std::function<bool()>& hasArrived, const Manner& manner) {
