@@ -17,7 +17,9 @@ constexpr int longestAimFrames = 120;
 /// This near, the camera may never get a line on what the player himself could touch.
 constexpr float crampedDistance = 5;
 constexpr int crampedAimFrames = 24;
-constexpr int blockedAimFrames = 30;
+/// An aim that takes this long, and that a wall has spoilt more than in passing, will not come right.
+constexpr int blockedAimFrames = 36;
+constexpr int passingBlockFrames = 3;
 /// The camera trails the finger by about this long, and the shot leaves a frame after the last look.
 constexpr float aimLagSeconds = 0.16f;
 
@@ -111,7 +113,7 @@ bool Pilot::aimAndFire(Object& target, const Manner& manner) {
         if (!point || body().isUnableToFire) ++framesBlocked;
         if (!point) point = shotAt(target, manner);
         if (!point) break;
-        if (framesBlocked > blockedAimFrames) {
+        if (frame > blockedAimFrames && framesBlocked > passingBlockFrames && framesOnTarget == 0) {
             stepClear(target, manner);
             return false;
         }

@@ -6,12 +6,14 @@ namespace {
 
 constexpr float walkingTilt = 0.5f;
 constexpr float cornerReach = 0.3f;
+constexpr float hairpinReach = 0.08f;
 constexpr int framesBetweenPlans = 8;
 constexpr float teleportJump = 3;
 /// How far from the middle of something solid the mesh may end, for that to count as having reached it.
 constexpr float widestThing = 3.5f;
 
 constexpr float leastProgress = 0.25f;
+constexpr int framesUntilHeldUp = 12;
 constexpr int framesUntilStuck = 30;
 constexpr int framesOfSidestep = 12;
 
@@ -66,7 +68,10 @@ void Pilot::travel(const std::function<Vec3()>& goal, const std::function<bool()
 
 bool Pilot::stepTowards(Vec3 goal, Gait gait) {
     if (framesOnWay++ % framesBetweenPlans == 0 || way.corners.empty()) way = navigation::findPath(position(), goal);
-    while (!way.corners.empty() && groundDistanceTo(way.corners.front()) < cornerReach)
+    // A corner is cut, unless that has held the pilot up: a hairpin has to be gone right round.
+    const bool isHeldUp = framesWithoutProgress > framesUntilHeldUp;
+    const auto reach = [&] { return isHeldUp && way.corners.size() > 1 ? hairpinReach : cornerReach; };
+    while (!way.corners.empty() && groundDistanceTo(way.corners.front()) < reach())
         way.corners.erase(way.corners.begin());
     if (way.corners.empty()) return false;
 
