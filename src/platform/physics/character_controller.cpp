@@ -84,8 +84,16 @@ private:
         const auto top = enter({above, -axisUp, capsule.form.radius}, obstacle);
         if (!top || top->normal.y < floorNormalY) return std::nullopt;
         const float foot = capsule.bounds.Mins().y() + travelled.y + stride.y;
+        if (isSunkInto(obstacle, foot)) return std::nullopt;
         const float rise = above.y - top->distance - foot - capsule.form.radius / 2;
         return rise > tolerance ? std::optional(axisUp * rise) : std::nullopt;
+    }
+
+    /// In a pit the floor stands round the capsule like a step on every side, but is no way out.
+    bool isSunkInto(const Shape& obstacle, float foot) const {
+        const btVector3 middle = capsule.bounds.Center();
+        const Vec3 head{middle.x() + travelled.x, capsule.bounds.Maxs().y() + travelled.y, middle.z() + travelled.z};
+        return enter({head, -axisUp, head.y - foot - capsule.form.radius / 2}, obstacle).has_value();
     }
 
     /// A slope that is too steep also touches low down, but unlike a step it goes on above.
