@@ -231,6 +231,14 @@ Ref<Camera> cameraOf(const Object& object);
 std::optional<Vec2> pixelOf(const Object& object);
 /// The object whose button, scroll area or touch widget a finger at that pixel (from the bottom left) would reach.
 Ref<Object> objectAt(Vec2 pixel);
+/// The object whose button, scroll area or touch widget the finger holds now; empty if none does.
+Ref<Object> heldBy(std::int64_t finger);
+/// A key or pad press meant to click a button found none that it could click: says which and why, for whoever checks
+/// the controls.
+void noteUnansweredClick(std::string why);
+/// How many of those there have been in this run, and the last.
+std::size_t unansweredClickCount();
+std::string lastUnansweredClick();
 
 }  // namespace ui
 }  // namespace zel

@@ -22,7 +22,7 @@ objects:
         expect field b OnOffObjectState.controlObject == spot
         expect position b/Bulb y == 1
         expect field c OnOffObjectState.controlObject == test_blinker
-        expect active test_blinker == false
+        expect exists test_blinker == false
     )");
 }
 

@@ -1,16 +1,9 @@
 #include "player/pad/key_controls.h"
+#include "support/click_log.h"
 #include "support/test_run.h"
 
 namespace zel {
 namespace {
-
-/// Logs its clicks.
-class Witness final : public ButtonHandler {
-public:
-    static void describe(Type<Witness>& type) { type.inherit<ButtonHandler>(); }
-
-    void Clicked() override { log::info("clicked {}", name()); }
-};
 
 class KeyCursor : public testing::Test {
 protected:
@@ -21,12 +14,12 @@ objects:
     children:
       - prefab: hud_camera
         children:
-          - {prefab: icon_button, id: A, name: A, at: [0, 2], Witness: {}}
+          - {prefab: icon_button, id: A, name: A, at: [0, 2], ClickLog: {}}
           - {prefab: icon_button, id: B, name: B, at: [0, 0]}
           - {prefab: icon_button, id: C, name: C, at: [0, -2]}
-          - {prefab: icon_button, id: back, name: BackButton, at: [2, 1], Witness: {}}
+          - {prefab: icon_button, id: back, name: BackButton, at: [2, 1], ClickLog: {}}
           - {prefab: dialog, id: dialog, name: UpgradeDialog, at: [0, 0, -1], active: false,
-             children: [{prefab: icon_button, name: CancelButton, at: [0, 0, -0.1], Witness: {}}]}
+             children: [{prefab: icon_button, name: CancelButton, at: [0, 0, -0.1], ClickLog: {}}]}
           - name: List
             at: [-4, 0]
             ScrollArea: {content: "@./Content", size: [1, 1], contentLength: 5}
@@ -46,7 +39,7 @@ objects:
         return focus();
     }
 
-    TestRun game{[](Registry& types) { types.add<Witness>("Witness"); }};
+    TestRun game{ClickLog::addTo};
 };
 
 TEST_F(KeyCursor, TakesTheFocusWithoutPressingAndRepeatsEveryTenFrames) {
@@ -76,7 +69,9 @@ TEST_F(KeyCursor, PressesNothingCoveredAndOutlivesItsHiddenButton) {
     load();
     after("pad press 0");
     game.object("UpgradeDialog").setActive(true);
-    EXPECT_EQ(after("pad press 0"), "CancelButton");
+    EXPECT_THROW(game.script("pad press 0"), playtest::LineFailed) << "the dialog covers A";
+    game.wait(1.2f);
+    EXPECT_EQ(focus(), "CancelButton");
     game.script(
         "expect log clicked == 0\npad press 4\nexpect log \"clicked CancelButton\" == 1\nexpect log clicked == 1");
 

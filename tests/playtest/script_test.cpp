@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "player/pad/key_controls.h"
 #include "playtest/check.h"
+#include "state/dialogs/pop.h"
+#include "support/click_log.h"
 #include "support/test_run.h"
 
 namespace zel {
@@ -27,7 +32,9 @@ TEST(Playtest, TellsAFailedLineFromABadScript) {
         {"setting a float 0.00005\nexpect setting a > 0\nexpect setting a <= 0", passes},
         {"expect setting a == none", passes},
         {"start twin\nsend Twin Anything 99999999999", passes},
-        {"start twin\nexpect active Nobody == false", passes},
+        {"start twin\nexpect exists Nobody == false\nexpect exists Twin == true", passes},
+        {"start twin\nexpect active Nobody == false", fails},
+        {"start twin\nuntil 1 active Nobody != true", fails},
         {"setting a int 9\nexpect setting a > 10", fails},
         {"start twin\nuntil 1 position Nobody x == 0", fails},
         {"start twin\nspawn test_blinker 0 0 0 Twin\nprint position Twin x", fails},
@@ -54,18 +61,80 @@ TEST(Playtest, FairPlayRefusesWhatAPlayerCouldNotDo) {
     EXPECT_EQ(outcomeOf("include ../walkthroughs/kit/heavy_armor.play", true), Outcome::passes);
 }
 
-TEST(Playtest, ATapFailsOnlyIfSomethingElseTakesTheFinger) {
-    TestRun game;
-    game.load(R"(
+class Presses : public testing::Test {
+protected:
+    Presses() {
+        game.load(R"(
 objects:
-  - prefab: hud_camera
+  - name: Main Camera
     children:
-      - {prefab: icon_button, name: Covered}
-      - {prefab: icon_button, name: Cover, at: [0, 0, -1]}
-      - {prefab: icon_button, name: Deaf, at: [2, 0], BoxCollider: {enabled: false}}
+      - prefab: hud_camera
+        children:
+          - {prefab: icon_button, id: covered, name: Covered, ClickLog: {}}
+          - {prefab: icon_button, name: Cover, at: [0, 0, -1], ClickLog: {}}
+          - {prefab: icon_button, id: deaf, name: Deaf, at: [2, 0], BoxCollider: {enabled: false}, ClickLog: {}}
+          - name: List
+            at: [-4, 0]
+            ScrollArea: {content: "@./Content", size: [1, 1], contentLength: 5}
+            children:
+              - name: Content
+                children: [{prefab: icon_button, name: Near, ClickLog: {}}, {prefab: icon_button, name: Far, at: [0, -2], ClickLog: {}}]
+          - {prefab: dialog, name: Dialog, at: [0, 0, -2], active: false,
+             children: [{prefab: icon_button, name: Close, at: [2, -1.2, -0.1], ClickLog: {}}]}
+          - {prefab: key_cursor, buttons: ["@covered", "@deaf"]}
 )");
-    EXPECT_THROW(game.script("tap Covered"), playtest::LineFailed);
-    game.script("tap Cover\ntap Deaf\nhold Covered 0.1");
+        game.frame();
+    }
+
+    /// What the line fails with, or "" if it passes.
+    std::string failureOf(std::string_view line) {
+        try {
+            game.script(line);
+        } catch (const playtest::LineFailed& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    TestRun game{ClickLog::addTo};
+};
+
+TEST_F(Presses, ATapOrHoldFailsUnlessItPressesTheObjectItNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Covered", "Cover"},       {"hold Covered 0.5", "Cover"}, {"tap Deaf", "reaches nothing"},
+        {"tap Far", "reaches nothing"}, {"tap Dialog", "not active"},
+    };
+    for (const auto& [line, failure] : cases) EXPECT_THAT(failureOf(line), testing::HasSubstr(failure)) << line;
+    EXPECT_EQ(log::count("clicked Covered") + log::count("clicked Deaf") + log::count("clicked Far"), 0);
+    EXPECT_EQ(failureOf("tap Cover\nhold Near 0.5\nexpect log \"clicked Near\" == 1"), "");
+}
+
+TEST_F(Presses, ATapWaitsForADialogThatHasJustBeenSwitchedOnToSpringIntoPlace) {
+    Object& dialog = game.object("Dialog");
+    dialog.setActive(true);
+    popIn(dialog);
+    EXPECT_EQ(failureOf("tap Close\nexpect log \"clicked Close\" == 1"), "");
+}
+
+TEST_F(Presses, APadClickOnAFocusedButtonThatCannotBeClickedFails) {
+    game.component<KeyControls>("KeyCursor").selectedButton = game.object("Cover");
+    EXPECT_EQ(failureOf("pad press 0\nexpect log \"clicked Cover\" == 1"), "");
+    game.component<KeyControls>("KeyCursor").selectedButton = game.object("Deaf");
+    EXPECT_THAT(failureOf("pad press 0"),
+                testing::HasSubstr("the click reached no button: /Main Camera/HUDCamera/Deaf"));
+}
+
+TEST(Playtest, ASpawnedObjectTakesFieldsGivenWithItBeforeItStarts) {
+    TestRun game;
+    game.script(R"(
+        start twin
+        spawn placed_bomb 0 0 0 Quick with C4EBombScript.timeTickSec 1
+        spawn placed_bomb 40 0 0 Late
+        set Late C4EBombScript.timeTickSec 1
+        wait 1.5
+        expect field Quick C4EBombScript.isDead == true
+        expect field Late C4EBombScript.isDead == false)");
+    EXPECT_THROW(game.script("spawn placed_bomb 0 0 9 with"), playtest::BadScript);
 }
 
 TEST(Playtest, ASceneThatTheGameCannotLoadIsBadContent) {

@@ -142,10 +142,11 @@ TEST(Services, AchievementsPayOnceAndShowOnTheirScreen) {
     EXPECT_FALSE(input::isHeld("Submit")) << "the key that closes the screen must not reach the menu";
     game.script(R"(
         key up Return
-        expect active ServicesScreen == false
+        expect exists ServicesScreen == false
         tap leaderboardsButton
+        expect exists ServicesScreen == true
         pad press 1
-        expect active ServicesScreen == false
+        expect exists ServicesScreen == false
     )");
 }
 
@@ -159,7 +160,7 @@ TEST(Ads, AnInterstitialPausesTheAudioUntilClosedAndIsThenReplaced) {
         game.script("frames 1 \n tap AdRectangle/Card");
         GoogleAdmobAds::ShowInterstitialAd();
         EXPECT_TRUE(audio::isPaused());
-        game.script("frames 1 \n expect active AdRectangle == false \n tap CloseButton \n frames 2");
+        game.script("frames 1 \n expect exists AdRectangle == false \n tap CloseButton \n frames 2");
         EXPECT_EQ(audio::isPaused(), isGamePaused);
     }
     EXPECT_EQ(log::count("HandleInterstitialLoaded"), 3);

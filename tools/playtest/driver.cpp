@@ -7,6 +7,7 @@
 #include "platform/core/fault_text.h"
 #include "platform/scene/world.h"
 #include "platform/settings.h"
+#include "platform/ui.h"
 
 namespace zel::playtest {
 namespace {
@@ -95,6 +96,7 @@ void Driver::playLine(const Line& line) {
         throw BadScript(fmt::format("{} (usage: {})", error.what(), command.usage));
     }
     failOnNewFault();
+    failOnUnansweredClick();
 }
 
 void Driver::start(std::string_view sceneName) {
@@ -125,6 +127,12 @@ void Driver::failOnNewFault() {
     const std::string& fault = game.faults()[first];
     if (fault.starts_with(badContentMark)) throw ContentError(fault);
     throw LineFailed("fault: " + fault);
+}
+
+void Driver::failOnUnansweredClick() {
+    if (ui::unansweredClickCount() > std::exchange(unansweredClicksSeen, ui::unansweredClickCount())) {
+        throw LineFailed("the click reached no button: " + ui::lastUnansweredClick());
+    }
 }
 
 Ref<Object> Driver::findObject(std::string_view path) const {

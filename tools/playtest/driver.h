@@ -64,11 +64,14 @@ private:
     void check(const Line& line) const;
     void playLine(const Line& line);
     void failOnNewFault();
+    /// A script's key or pad press that a cursor took as a click, with no button to click, fails its line.
+    void failOnUnansweredClick();
 
     bool isFair;
     std::optional<TemporaryFolder> temporaryUserFolder;
     Run game;
     std::size_t faultsSeen = 0;
+    std::size_t unansweredClicksSeen = 0;
 };
 
 }  // namespace zel::playtest

@@ -1,6 +1,9 @@
+#include <variant>
+
 #include "platform/input/simulated.h"
 #include "platform/ui.h"
 #include "playtest/driver.h"
+#include "playtest/fingers.h"
 
 namespace zel::playtest {
 namespace {
@@ -25,36 +28,58 @@ void operate(Driver& driver, Words& words, const std::function<void(Words, bool 
     driver.frame();
 }
 
-Vec2 pixelToTouch(const Object& object) {
-    if (!object.isActive()) throw LineFailed(object.path() + " is not active");
+/// Where a finger would go to press the object now, or why it would not press it.
+std::variant<Vec2, std::string> aimAt(const Object& object) {
+    if (!object.isActive()) return object.path() + " is not active";
     const std::optional<Vec2> pixel = ui::pixelOf(object);
-    if (!pixel) throw LineFailed(object.path() + " is not on the screen");
+    if (!pixel) return object.path() + " is not on the screen";
+    const Ref<Object> reached = ui::objectAt(*pixel);
+    if (!isPressedBy(object, reached)) return "a finger on " + object.path() + " reaches " + describeReached(reached);
     return *pixel;
 }
 
-/// The button that the object is a part of may take the finger, and so may nothing at all.
-void requireUncovered(const Object& object) {
-    const Ref<Object> taker = ui::objectAt(pixelToTouch(object));
-    if (!taker) return;
-    const bool isReached =
-        object.get<Button>() ? taker.get() == &object : object.isWithin(*taker) || taker->isWithin(object);
-    if (!isReached) throw LineFailed(taker->path() + " takes the finger");
-}
-
+/// Holds a finger on the object for so many frames and lifts it, failing the line unless the object takes it. It first
+/// lets the object settle, and a press that reaches nothing is tried again in the next frames.
 void hold(Driver& driver, const Object& object, int frames) {
-    const Vec2 place = simulated::placeOf(pixelToTouch(object));
-    simulated::finger(tappingFinger, FingerPhase::down, place);
-    driver.frames(std::max(frames, 1));
-    simulated::finger(tappingFinger, FingerPhase::up, place);
-    driver.frame();
+    for (int wait = 0; wait < framesToSettle && isSettling(object); ++wait) driver.frame();
+    std::string problem;
+    for (int attempt = 0; attempt <= framesForAPressToLand; ++attempt) {
+        if (attempt > 0) driver.frame();
+        const auto aim = aimAt(object);
+        if (const auto* why = std::get_if<std::string>(&aim)) {
+            problem = *why;
+            continue;
+        }
+        const Vec2 pixel = std::get<Vec2>(aim), place = simulated::placeOf(pixel);
+        simulated::finger(tappingFinger, FingerPhase::down, place);
+        driver.frame();
+        const Ref<Object> held = ui::heldBy(tappingFinger);
+        if (isPressedBy(object, held)) {
+            driver.frames(std::max(frames, 1) - 1);
+            // A button clicks only if the finger leaves it where it came down. The click may end the scene.
+            const Ref<Object> under = ui::objectAt(pixel);
+            const std::string failure =
+                isPressedBy(object, under)
+                    ? ""
+                    : fmt::format("{} moved from under the finger, onto {}", object.path(), describeReached(under));
+            simulated::finger(tappingFinger, FingerPhase::up, place);
+            driver.frame();
+            if (failure.empty()) return;
+            throw LineFailed(failure);
+        }
+        simulated::finger(tappingFinger, FingerPhase::up, place);
+        // Another button has been pressed instead, and lifting clicks it: trying again would hide that.
+        if (held) {
+            driver.frame();
+            throw LineFailed(fmt::format("the press on {} reached {}", object.path(), held->path()));
+        }
+        problem = "the press on " + object.path() + " reached nothing";
+    }
+    throw LineFailed(problem);
 }
 
 void addPointerCommands(Commands& table) {
-    table.add("tap OBJECT", [](Driver& driver, Words& words) {
-        const Object& object = driver.object(words.next());
-        requireUncovered(object);
-        hold(driver, object, 1);
-    });
+    table.add("tap OBJECT", [](Driver& driver, Words& words) { hold(driver, driver.object(words.next()), 1); });
     table.add("hold OBJECT SECONDS", [](Driver& driver, Words& words) {
         const Object& object = driver.object(words.next());
         hold(driver, object, Driver::framesIn(words.seconds()));

@@ -40,10 +40,11 @@ void addValues(Commands& table) {
         return [key = words.next()] { return settings::has(key) ? settings::text(key) : "none"; };
     });
     table.addValue("active", [](Driver& driver, Words& words) {
-        return [&driver, path = words.next()] {
-            const Ref<Object> object = driver.findObject(path);
-            return valueText(object && object->isActive());
-        };
+        return [&driver, path = words.next()] { return valueText(driver.object(path).isActive()); };
+    });
+    // The one value that may ask after an object that is not there.
+    table.addValue("exists", [](Driver& driver, Words& words) {
+        return [&driver, path = words.next()] { return valueText(driver.findObject(path) != nullptr); };
     });
     table.addValue("position", [](Driver& driver, Words& words) {
         const std::string path = words.next();

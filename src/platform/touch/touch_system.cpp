@@ -17,6 +17,16 @@ Ref<TouchWidget> TouchSystem::widgetAt(Vec2 pixel) const {
     return {};
 }
 
+Ref<TouchWidget> TouchSystem::widgetHeldBy(std::int64_t finger) const {
+    for (const auto& controller : controllers) {
+        if (!controller) continue;
+        for (const auto& widget : controller->widgetsByPriority()) {
+            if (std::ranges::count(widget->fingers, finger) > 0) return widget;
+        }
+    }
+    return {};
+}
+
 void TouchSystem::onFrameBegin() {
     std::erase_if(controllers, [](const auto& controller) { return !controller; });
     for (const Finger& finger : runSystem<Devices>().fingers) {

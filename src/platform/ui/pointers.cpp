@@ -59,6 +59,14 @@ Ref<Object> ui::objectAt(Vec2 pixel) {
     return widget ? &widget->object() : nullptr;
 }
 
+Ref<Object> ui::heldBy(std::int64_t finger) {
+    const PointerTarget target = runSystem<Pointers>().heldBy(finger);
+    if (target.button) return target.button->object();
+    if (target.area) return target.area->object();
+    const Ref<TouchWidget> widget = runSystem<TouchSystem>().widgetHeldBy(finger);
+    return widget ? &widget->object() : nullptr;
+}
+
 void Pointers::onFrameBegin() {
     const Devices& devices = runSystem<Devices>();
     runSystem<Stage>().forgetDrawnScales();
@@ -78,6 +86,11 @@ void Pointers::onFrameBegin() {
 
 bool Pointers::holds(std::int64_t finger) const {
     return std::ranges::find(grips, finger, &Grip::finger) != grips.end();
+}
+
+PointerTarget Pointers::heldBy(std::int64_t finger) const {
+    const auto grip = std::ranges::find(grips, finger, &Grip::finger);
+    return grip == grips.end() ? PointerTarget{} : grip->target;
 }
 
 void Pointers::begin(const Finger& finger) {

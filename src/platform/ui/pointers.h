@@ -18,6 +18,8 @@ class Pointers final : public System {
 public:
     void onFrameBegin() override;
     bool holds(std::int64_t finger) const;
+    /// What the finger took when it came down, while it still has it.
+    PointerTarget heldBy(std::int64_t finger) const;
 
 private:
     struct Grip {

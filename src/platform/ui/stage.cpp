@@ -63,6 +63,19 @@ Ref<Camera> ui::cameraOf(const Object& object) {
     return {};
 }
 
+void ui::noteUnansweredClick(std::string why) {
+    runSystem<Stage>().unansweredClicks.push_back(std::move(why));
+}
+
+std::size_t ui::unansweredClickCount() {
+    return runSystem<Stage>().unansweredClicks.size();
+}
+
+std::string ui::lastUnansweredClick() {
+    const std::vector<std::string>& all = runSystem<Stage>().unansweredClicks;
+    return all.empty() ? "" : all.back();
+}
+
 std::optional<Vec2> ui::pixelOf(const Object& object) {
     const Ref<Camera> camera = cameraOf(object);
     if (!camera) return std::nullopt;

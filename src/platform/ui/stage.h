@@ -11,6 +11,7 @@ public:
     std::vector<Flat*> flats;
     std::vector<Button*> buttons;
     std::vector<ScrollArea*> scrollAreas;
+    std::vector<std::string> unansweredClicks;
 
     /// The scroll area whose content holds the object, or null.
     const ScrollArea* clipperOf(const Object& object) const;

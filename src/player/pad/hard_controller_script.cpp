@@ -121,7 +121,9 @@ void HardControllerScript::focus(const Ref<Object>& button) {
 }
 
 void HardControllerScript::submit(const Ref<Object>& button) {
-    click(button, Receiver::optional);
+    if (!click(button, Receiver::optional)) {
+        ui::noteUnansweredClick((button ? button->path() : "no button") + " has the focus but is hidden");
+    }
     startFocusCheck();
 }
 

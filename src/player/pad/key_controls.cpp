@@ -66,7 +66,11 @@ void KeyControls::navigate() {
 
 void KeyControls::submit() {
     if (!selectedButton) return goToSelectedButton();
-    if (isClickable(selectedButton)) click(selectedButton, Receiver::optional);
+    if (isClickable(selectedButton)) {
+        click(selectedButton, Receiver::optional);
+    } else {
+        ui::noteUnansweredClick(selectedButton->path() + " has the focus but cannot be clicked");
+    }
     startFocusCheck();
 }
 

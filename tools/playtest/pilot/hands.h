@@ -24,6 +24,8 @@ public:
     void dragAim(float pitch, float heading);
     void release() { lift(action); }
     bool isPressing() const { return action.isDown; }
+    /// What the pressing finger holds, from the frame after it came down.
+    Ref<Object> pressed() const { return action.isDown ? ui::heldBy(action.id) : nullptr; }
 
     void letGo();
 

@@ -1,5 +1,7 @@
 #include "playtest/pilot/pilot.h"
 
+#include "playtest/fingers.h"
+
 #include "state/game_data.h"
 #include "state/mission/mission_monitor.h"
 
@@ -63,10 +65,17 @@ void Pilot::wait(float seconds) {
 void Pilot::tap(std::string_view button) {
     const Ref<Object> target = driver.findObject(button);
     if (!target || !target->isActive()) throw LineFailed(fmt::format("there is no {} on the screen", button));
-    hands.press(*target);
-    tick();
-    hands.release();
-    tick();
+    for (int wait = 0; wait < framesToSettle && isSettling(*target); ++wait) tick();
+    for (int attempt = 0; attempt <= framesForAPressToLand; ++attempt) {
+        hands.press(*target);
+        tick();
+        const Ref<Object> held = hands.pressed();
+        hands.release();
+        tick();
+        if (isPressedBy(*target, held)) return;
+        if (held) throw LineFailed(fmt::format("the press on {} reached {}", target->path(), held->path()));
+    }
+    throw LineFailed(fmt::format("the press on {} reached nothing", target->path()));
 }
 
 void Pilot::setCrouched(bool crouched) {

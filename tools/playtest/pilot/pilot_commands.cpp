@@ -48,6 +48,9 @@ void push(Driver& driver, Words& words) {
 
 void clear(Driver& driver, Words& words) {
     const std::string text = words.next();
+    if (std::ranges::none_of(scene::roots(), [&](const Ref<Object>& root) { return root->nameContains(text); })) {
+        throw LineFailed(fmt::format("nobody in scene '{}' has '{}' in his name", scene::currentName(), text));
+    }
     const Manner manner = readManner(words);
     flyPilot(driver, [&](Pilot& pilot) { pilot.clear(text, manner); });
 }
