@@ -14,7 +14,7 @@ const FailureCase cases[] = {
     {"Training16_EnemyKilled", "Training_16", "send AI_Enemy_Walker1 BulletHit 999",
      "You killed an enemy. \nMission Failed!",
      "send AI_Enemy_Walker2 SleepHit 5\nsend AI_Enemy_Walker3 SleepHit 5\nsend AI_Enemy_Walker4 SleepHit 5"},
-    {"Training18_GotAway", "Training_18", "", "Target enemy got away. \nMission Failed!", nullptr},
+    {"Training18_GotAway", "Training_18", "", "Target enemy got away. \nMission Failed!"},
     {"Training18_Killed", "Training_18", "send AI_Enemy_Courier BulletHit 999",
      "You killed the target. \nMission Failed!", "wait 8\nexpect count AI_Enemy_Courier == 0"},
     {"Training20_Alarm", "Training_20", "spawn noise_pistol 0 0 8 SoundTagHGun1(Clone)",

@@ -193,9 +193,10 @@ private:
     static constexpr float escapeDistance = 2;
 
     void judge() override {
-        if (targetEnemy->isDead) closeExit();
-        if (isNear(targetEnemy->object(), targetDestination, escapeDistance))
-            return status("Target enemy got away. \nMission Failed!");
+        const bool hasGotAway = isNear(targetEnemy->object(), targetDestination, escapeDistance);
+        // Nobody brings him in once he is dead or gone, so the exit pays no more.
+        if (targetEnemy->isDead || hasGotAway) closeExit();
+        if (hasGotAway) return status("Target enemy got away. \nMission Failed!");
         if (targetEnemy->isDead) return status("You killed the target. \nMission Failed!");
         if (targetEnemy->isSleeping) declareWin();
     }
