@@ -5,6 +5,10 @@
 #include "playtest/pilot/hands.h"
 #include "playtest/pilot/senses.h"
 
+namespace zel {
+class Explosive;
+}
+
 namespace zel::playtest {
 
 enum class Gait { walk, run, crouch };
@@ -50,7 +54,15 @@ public:
     void enter(Object& suit, const Manner& manner);
     void eject();
     void bomb();
+    /// Reads the display of each live bomb not read yet, standing by it, then defuses the one that has the least
+    /// time left by what was shown.
     void defuse(const Manner& manner);
+
+    // pilot_choosing.cpp
+    /// Watches until a part of something with `text` in its name is seen to move, and gives whoever came up to it last.
+    Ref<Object> opener(std::string_view text);
+    /// Darts in the head each standing figure drawn as `model`, nearest first, and gives the first who keeps his feet.
+    Ref<Object> shrugger(std::string_view model, const Manner& manner);
 
 private:
     /// Thrown through whatever the pilot was doing.
@@ -90,6 +102,9 @@ private:
     void blow(bool isCharged);
     void aimByHand();
     void pick(std::string_view slideButton, std::string_view item);
+    /// Stands by the bomb until its display comes up, and gives the seconds it shows.
+    float readDisplay(Explosive& bomb, const Manner& manner);
+    void comeTo(Vec3 point, const Manner& manner);
 
     Driver& driver;
     Ref<RpgCharacterControlScript> controls;

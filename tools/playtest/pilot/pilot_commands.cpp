@@ -3,6 +3,21 @@
 namespace zel::playtest {
 namespace {
 
+/// The names that `spot` gave, kept from line to line. One whose object has gone with its scene tests as empty.
+std::map<std::string, Ref<Object>, std::less<>>& spotted() {
+    static std::map<std::string, Ref<Object>, std::less<>> names;
+    return names;
+}
+
+/// A name that `spot` gave, or else an object of the scene.
+Ref<Object> objectOf(Driver& driver, std::string_view word) {
+    const auto found = spotted().find(word);
+    if (found == spotted().end()) return driver.object(word);
+    if (!found->second.isSet() || !found->second->isActive())
+        throw LineFailed(fmt::format("{} is no longer to be seen", word));
+    return found->second;
+}
+
 Manner readManner(Words& words) {
     enum Option { walk, run, crouch, within, head, once, still, charged, fighting, keeping };
     Manner manner;
@@ -27,7 +42,7 @@ Manner readManner(Words& words) {
 /// A line whose words are an object and a manner.
 Commands::Action withObject(void (Pilot::*goal)(Object&, const Manner&)) {
     return [goal](Driver& driver, Words& words) {
-        const Ref<Object> object = driver.object(words.next());
+        const Ref<Object> object = objectOf(driver, words.next());
         const Manner manner = readManner(words);
         flyPilot(driver, [&](Pilot& pilot) { (pilot.*goal)(*object, manner); });
     };
@@ -40,8 +55,19 @@ void go(Driver& driver, Words& words) {
     flyPilot(driver, [&](Pilot& pilot) { pilot.go(ground, manner); });
 }
 
+void spot(Driver& driver, Words& words) {
+    const std::string name = words.next();
+    if (driver.findObject(name)) throw BadScript(fmt::format("{} already names an object", name));
+    const bool isOpening = words.choice({"opening", "shrugging"}) == 0;
+    const std::string what = words.next();
+    const Manner manner = readManner(words);
+    Ref<Object> found;
+    flyPilot(driver, [&](Pilot& pilot) { found = isOpening ? pilot.opener(what) : pilot.shrugger(what, manner); });
+    if (found) spotted()[name] = found;
+}
+
 void push(Driver& driver, Words& words) {
-    const Ref<Object> load = driver.object(words.next()), place = driver.object(words.next());
+    const Ref<Object> load = objectOf(driver, words.next()), place = objectOf(driver, words.next());
     const Manner manner = readManner(words);
     flyPilot(driver, [&](Pilot& pilot) { pilot.push(*load, *place, manner); });
 }
@@ -82,6 +108,7 @@ void use(Driver& driver, Words& words) {
 
 void addPilotCommands(Commands& table) {
     table.add("go OBJECT|X Z [walk|run|crouch] [within METRES] [fighting TEXT]", go);
+    table.add("spot NAME opening|shrugging TEXT|MODEL [within METRES] [walk|run|crouch]", spot);
     table.add("push OBJECT PLACE [within METRES]", push);
     table.add("shoot OBJECT [head] [once] [still] [within METRES] [walk|run|crouch] [fighting TEXT]",
               withObject(&Pilot::shoot));
@@ -90,7 +117,7 @@ void addPilotCommands(Commands& table) {
     table.add("defend SECONDS TEXT [head] [within METRES]", defend);
     table.add("draw pistol|magnum|shotgun [AMMUNITION]", draw);
     table.add("face OBJECT", [](Driver& driver, Words& words) {
-        const Ref<Object> target = driver.object(words.next());
+        const Ref<Object> target = objectOf(driver, words.next());
         flyPilot(driver, [&](Pilot& pilot) { pilot.face(*target); });
     });
     table.add("use shield|camo|silence|heal|locator [on|off]", use);

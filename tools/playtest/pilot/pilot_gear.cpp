@@ -1,3 +1,4 @@
+#include "platform/ui.h"
 #include "player/gear/panel/gear_row.h"
 #include "player/suit/hud_armor_player_script.h"
 #include "player/suit/player_armor_manager.h"
@@ -11,22 +12,50 @@ namespace {
 
 constexpr float panelSlideSeconds = 0.6f;
 constexpr std::string_view defuseButton = "BombDefusal/Button";
+constexpr std::string_view timerLabel = "BombDefusal/Timer";
 constexpr std::string_view suitButton = "ArmorUI/Button";
 
 bool isShown(std::string_view path) {
     return scene::find(path).isSet();
 }
 
-/// Of the live bombs that can be defused, the one with the least time left.
-Ref<Explosive> mostUrgentBomb() {
-    Ref<Explosive> urgent;
+/// What a bomb's display showed, and when, in the scaled time that its fuse runs in.
+struct Reading {
+    Ref<Explosive> bomb;
+    float seconds;
+    float readAt;
+
+    float secondsLeft() const { return seconds - (time::now() - readAt); }
+};
+
+/// Kept from line to line, as a player remembers what he has read. A bomb of an earlier scene tests as empty.
+std::vector<Reading>& readings() {
+    static std::vector<Reading> remembered;
+    return remembered;
+}
+
+std::vector<Ref<Explosive>> liveBombs() {
+    std::vector<Ref<Explosive>> live;
     for (const Ref<Object>& root : scene::roots()) {
         for (const Ref<Explosive>& bomb : root->getAllBelow<Explosive>()) {
-            if (!bomb->isLive() || !bomb->isDefusable || bomb->isStopped || bomb->isDead) continue;
-            if (!urgent || bomb->stepsLeft() < urgent->stepsLeft()) urgent = bomb;
+            if (bomb->isLive() && bomb->isDefusable && !bomb->isStopped && !bomb->isDead) live.push_back(bomb);
         }
     }
-    return urgent;
+    return live;
+}
+
+const Reading* readingOf(const Explosive& bomb) {
+    const auto found = std::ranges::find_if(readings(), [&](const Reading& each) { return each.bomb.get() == &bomb; });
+    return found == readings().end() ? nullptr : &*found;
+}
+
+/// "MM:SS.t" as seconds.
+float parseTimer(const std::string& shown) {
+    int minutes = 0;
+    float seconds = 0;
+    if (std::sscanf(shown.c_str(), "%d:%f", &minutes, &seconds) != 2)
+        throw LineFailed(fmt::format("the bomb's display shows \"{}\"", shown));
+    return static_cast<float>(minutes) * 60 + seconds;
 }
 
 }  // namespace
@@ -93,9 +122,44 @@ void Pilot::bomb() {
     tick();
 }
 
+void Pilot::comeTo(Vec3 point, const Manner& manner) {
+    hands.release();
+    const Gait gait = manner.gait.value_or(Gait::run);
+    if (!stepTowards(point, gait)) stepAlong(headingOf(point - position()), gait);
+}
+
+float Pilot::readDisplay(Explosive& bomb, const Manner& manner) {
+    doing = "reading the display of " + bomb.object().path();
+    constexpr float popInSeconds = 0.2f;
+    while (groundDistanceTo(bomb.position()) >= 1 || !isShown(defuseButton)) {
+        if (bomb.isDead) throw LineFailed(bomb.object().path() + " went off");
+        if (!fightBack(manner)) comeTo(bomb.position(), manner);
+    }
+    halt();
+    wait(popInSeconds);
+    const Ref<Text> timer = driver.object(timerLabel).getBelow<Text>();
+    return parseTimer(timer->text);
+}
+
 void Pilot::defuse(const Manner& manner) {
-    const Ref<Explosive> bomb = mostUrgentBomb();
-    if (!bomb) throw LineFailed("there is no live bomb");
+    const std::vector<Ref<Explosive>> bombs = liveBombs();
+    if (bombs.empty()) throw LineFailed("there is no live bomb");
+    std::erase_if(readings(), [](const Reading& each) { return !each.bomb || each.bomb->isStopped; });
+    // One bomb leaves nothing to choose.
+    for (Ref<Explosive> unread; bombs.size() > 1;) {
+        unread = nullptr;
+        for (const Ref<Explosive>& each : bombs) {
+            const bool isNearer = !unread || groundDistanceTo(each->position()) < groundDistanceTo(unread->position());
+            if (!readingOf(*each) && isNearer) unread = each;
+        }
+        if (!unread) break;
+        const float seconds = readDisplay(*unread, manner);
+        readings().push_back({unread, seconds, time::now()});
+    }
+    const Ref<Explosive> bomb = *std::ranges::min_element(bombs, {}, [](const Ref<Explosive>& each) {
+        const Reading* reading = readingOf(*each);
+        return reading ? reading->secondsLeft() : 0;
+    });
 
     doing = "defusing " + bomb->object().path();
     while (!bomb->isStopped) {
@@ -108,9 +172,7 @@ void Pilot::defuse(const Manner& manner) {
             tick();
             continue;
         }
-        hands.release();
-        const Gait gait = manner.gait.value_or(Gait::run);
-        if (!stepTowards(bomb->position(), gait)) stepAlong(headingOf(bomb->position() - position()), gait);
+        comeTo(bomb->position(), manner);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "playtest/pilot/senses.h"
 
 #include "platform/navigation.h"
+#include "platform/render.h"
+#include "player/body/rpg_charachter_script.h"
 #include "player/tags.h"
+#include "state/game_data.h"
 
 namespace zel::playtest::senses {
 namespace {
@@ -56,6 +59,34 @@ std::vector<Ref<Object>> standing(std::string_view text, Vec3 from) {
     }
     std::ranges::stable_sort(found, {}, [&](const Ref<Object>& each) { return distance(each->position(), from); });
     return found;
+}
+
+std::vector<Ref<Object>> people(Vec3 from) {
+    std::vector<Ref<Object>> found;
+    for (const Ref<Object>& root : scene::roots()) {
+        if (root->isActive() && root->get<RpgCharachterScript>() && root != GameDataScript::mainPlayer &&
+            root->tag() != tags::player) {
+            found.push_back(root);
+        }
+    }
+    std::ranges::stable_sort(found, {}, [&](const Ref<Object>& each) { return distance(each->position(), from); });
+    return found;
+}
+
+bool looksLike(const Object& figure, std::string_view model) {
+    const Ref<Model> drawn = figure.get<Model>();
+    return drawn && drawn->model == model;
+}
+
+bool isOnFeet(const Object& figure) {
+    constexpr float lowestHead = 0.7f;
+    const Ref<Object> head = figure.descendant("head");
+    return head && head->position().y - figure.position().y > lowestHead;
+}
+
+bool canSee(Vec3 eye, Vec3 point, const Object& thing, const Object& looker) {
+    const std::optional<RayHit> hit = physics::raycast(eye, point - eye, {.excludedRoot = &looker});
+    return !hit || hit->object().isWithin(thing) || hit->distance >= distance(eye, point);
 }
 
 bool rayHits(Vec3 origin, Vec3 direction, const Object& target, Spot spot, const Object& shooter) {
