@@ -146,10 +146,12 @@ public:
 private:
     void judge() override {
         if (civilianMonster && isDown(civilianMonster)) teloport1->setActive(false);
+        if (allTaken(documents)) {
+            status("Documents found now get out. \nUse the portals.");
+            openExit();
+        }
+        // Checked last: once a demon has seen the player, the documents no longer open the way out.
         lockDownIf(isHuntedByDemon());
-        if (!allTaken(documents)) return;
-        status("Documents found now get out. \nUse the portals.");
-        openExit();
     }
 
     Ref<LifeScript> civilianMonster;
