@@ -33,6 +33,27 @@ TEST(Shooting, EveryGunAndKindDealsItsDamageAtItsCost) {
     }
 }
 
+TEST(Shooting, AShotgunSlotOnAtAStateOfNoKindTakesNoShellAndCapsTheMarker) {
+    for (const int state : {GearSetting::GEAR, GearSetting::GEAR4}) {
+        SCOPED_TRACE(state);
+        Yard game(guns::shotgun);
+        ammoSlot(guns::shotgun).setState(state);
+        ammoSlot(guns::shotgun).isOn = true;
+        const LifeScript& far = game.enemy(30);
+        game.script("touch 1 down 0.91 0.83\nwait 1.5");
+        // Uncapped, the marker would settle at 30 / 15 + 0.1 = 2.1.
+        EXPECT_NEAR(game.player().aimTarget->object().localScale().x, 0.8f, 0.01f);
+        game.script("touch 1 up 0.91 0.83\nframes 2");
+        EXPECT_GT(Yard::lost(far), 0);
+
+        const LifeScript& near = game.enemy(1.2f, 180, "name: Near");
+        game.script(aimAndFire);
+        EXPECT_EQ(Yard::lost(near), 10 * (35 - 3));
+        EXPECT_EQ(ammoSlot(guns::shotgun).remainingBullets, 20);
+        EXPECT_EQ(MissionMonitor::playerGunShots, 2);
+    }
+}
+
 TEST(Shooting, LockOnTurnsToTheEnemyAndSparesCivilians) {
     Yard game(guns::pistol);
     const LifeScript& civilian = game.enemy(5, 180, "name: AI_Civilian");

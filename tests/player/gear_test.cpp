@@ -170,6 +170,8 @@ TEST(Bombs, OnlyAFullHoldByALivingPlayerPlacesOne) {
     Range range(0, {"Bomb1"});
     range.script("hold buttons_Bomb1 2.9\nhold buttons_Bomb1 2.9\nexpect text bombsCount == 2");
     range.script("bomb\nexpect text bombsCount == 1\nexpect count PlacedBomb == 1");
+    // The shop promises 30 s.
+    range.script("expect field PlacedBomb(Clone) C4EBombScript.explodeCounter > 1490");
     EXPECT_EQ(tally.playerBombPlanted, 1);
 
     range.script("remove PlacedBomb(Clone)");

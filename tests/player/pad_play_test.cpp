@@ -175,7 +175,7 @@ TEST_P(PlayingBy, PausesRestartsAndQuitsAfterAFailure) {
     press(submit);
     until("field XGameControls HardControllerScript.selectedButton == buttons_Armor0");
 
-    game.script("spawn placed_bomb 0 0 0");
+    game.script("spawn placed_bomb 0 0 0\nwait 30");
     until("active FAILEDDialog == true");
     press(cancel);
     until("scene == MissionSelectScene");

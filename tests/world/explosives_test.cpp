@@ -1,5 +1,7 @@
 #include "world/explosives/c4e_bomb_script.h"
 #include "world/explosives/explosion_mat.h"
+#include "world/machines/machine_life_script.h"
+#include "world/props/object_life_script.h"
 #include "world/proving_ground.h"
 
 namespace zel {
@@ -37,6 +39,33 @@ TEST(Explosive, GoesOffOnceHoweverManyPelletsHitAndSetsOffItsNeighbours) {
     EXPECT_FLOAT_EQ(game.lifeLost("Bystander"), 97);
     EXPECT_TRUE(game.component<C4EBombScript>("Barrel").isDead);
     EXPECT_FALSE(game.component<C4EBombScript>("Distant").isDead);
+}
+
+// Each barrel stands 2.5 m from the part that it must reach; the parts are props on roots that are tagged otherwise.
+TEST(Explosive, BarrelBlastReachesThePartsOfVehiclesCannonsAndGatesButNotThroughAWall) {
+    ProvingGround game(R"(
+  - {prefab: tank_medium, at: [-20, 0, 20], running: false, oblivious: true, peaceful: true}
+  - {prefab: barrel, name: BarrelByTrack, at: [-23.7, 0, 20]}
+  - {prefab: truck, at: [0, 0, 30]}
+  - {prefab: barrel, name: BarrelByWheel, at: [-3.4, 0, 31.8]}
+  - {prefab: mounted_cannon, at: [20, 0, 20]}
+  - {prefab: barrel, name: BarrelByMount, at: [20, 0, 17.5]}
+  - {prefab: base_gate, at: [0, 0, -20]}
+  - {prefab: barrel, name: BarrelByPanel, at: [-1, 0, -22.5]}
+  - {prefab: crate, at: [30, 0, -20]}
+  - {name: Wall, at: [30, 0, -21.2], BoxCollider: {size: [3, 4, 0.3]}}
+  - {prefab: barrel, name: BarrelBehindWall, at: [30, 0, -22.5]})");
+    for (const char* barrel :
+         {"BarrelByTrack", "BarrelByWheel", "BarrelByMount", "BarrelByPanel", "BarrelBehindWall"}) {
+        game.object(barrel).send("BulletHit", 1.0f);
+    }
+    game.wait(1);
+    EXPECT_LT(game.component<MachineLifeScript>("AI_Panzer/LeftTrack").remainingLife, 1000);
+    EXPECT_EQ(game.component<MachineLifeScript>("AI_Panzer/RightTrack").remainingLife, 1000);
+    EXPECT_TRUE(game.component<MachineLifeScript>("WheelFrontL").isDead);
+    EXPECT_LT(game.component<MachineLifeScript>("MountedCannon/Mount").remainingLife, 3000);
+    EXPECT_LT(game.component<ObjectLifeScript>("MainGate/LeftPanel").life, 1500);
+    EXPECT_EQ(game.component<ObjectLifeScript>("Crate").life, 45);
 }
 
 TEST(Explosive, MineKillsThePlayerWhoWalksOntoIt) {

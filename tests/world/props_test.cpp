@@ -59,7 +59,7 @@ TEST(Prop, BridgeAndBouldersFallOnlyOnceTheirSupportIsBlown) {
         expect position Boulder y > 3.8
         spawn placed_bomb 18 0 4
         spawn placed_bomb -20 0 2
-        until 10 position BridgePanel y < 10
+        until 34 position BridgePanel y < 10
         until 2 position Boulder y < 1.19
     )");
 }

@@ -35,6 +35,19 @@ TEST(Train, CallsAtItsStationAndRunsOnToTheEndOfTheLine) {
     )");
 }
 
+TEST(Train, HaltsAtWhicheverEndOfTheLineItRunsTowards) {
+    for (const auto& [speed, end] : {std::pair{"20", "z > 145"}, std::pair{"-20", "z < -52"}}) {
+        SCOPED_TRACE(speed);
+        ProvingGround game(railway(fmt::format("speed: {}, derailable: false", speed)));
+        game.script(fmt::format(R"(
+        until 12 field Train TrainEngineScript.isRunning == false
+        expect position Train {}
+        expect field Train TrainEngineScript.isStart == false
+    )",
+                                end));
+    }
+}
+
 TEST(Train, PassesOverSoundTrackAndDerailsAtBlownTrack) {
     ProvingGround game(railway("delay: 1") + R"(
   - {prefab: track_piece, at: [10, 0, -10]}

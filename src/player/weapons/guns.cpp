@@ -63,6 +63,9 @@ const Volley& lookUp(const VolleyTable& table, int gun, int kind) {
 }  // namespace
 
 const Volley& playerVolley(int gun, int kind) {
+    // A shotgun slot that is on at a state of no kind fires the standard pellets without a shell.
+    static constexpr Volley freeShotgunVolley{10, 0.04f, hits::bulletStrong, 0};
+    if (gun == guns::shotgun && kind == ammo::unlisted) return freeShotgunVolley;
     return lookUp(playerVolleys, gun, kind);
 }
 
@@ -82,7 +85,9 @@ GearSetting& ammoSlot(int gun) {
 
 int selectedAmmo(int gun) {
     const GearSetting& slot = ammoSlot(gun);
-    return slot.isOn ? slot.getState() : ammo::standard;
+    if (!slot.isOn) return ammo::standard;
+    const int kind = slot.getState();
+    return kind >= ammo::darts && kind <= ammo::energyShot ? kind : ammo::unlisted;
 }
 
 }  // namespace zel

@@ -27,6 +27,7 @@ constexpr int empShot = 2;
 constexpr int doubleShot = 1;  // Shotgun.
 constexpr int wideShot = 2;
 constexpr int energyShot = 3;  // All three.
+constexpr int unlisted = -1;   ///< A slot switched on at a state that no kind has.
 }  // namespace ammo
 
 constexpr bool isHandGun(int gun) {
@@ -64,7 +65,7 @@ const Volley& soldierVolley(int gun, int kind);
 int gunInSlot();
 /// The pistol's for a gun that has none.
 GearSetting& ammoSlot(int gun);
-/// A kind counts only while its slot is on.
+/// A kind counts only while its slot is on; `ammo::unlisted` for one that is on at another state.
 int selectedAmmo(int gun);
 
 }  // namespace zel

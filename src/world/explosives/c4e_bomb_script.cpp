@@ -62,7 +62,10 @@ bool C4EBombScript::isInLineOfSight(const Object& target, std::string_view tag) 
     constexpr float pointBlank = 0.6f;
     if (distance(from, to) < pointBlank) return true;
     const auto hit = physics::raycast(from, to - from, {.maxDistance = sightRange});
-    return hit && hit->object().root().tag() == tag;
+    if (!hit) return false;
+    // A vehicle's wheel or a gate's panel is a prop of its own on a root that is tagged otherwise.
+    Object& struck = hit->object();
+    return struck.tag() == tag || struck.root().tag() == tag;
 }
 
 }  // namespace zel

@@ -88,16 +88,20 @@ void TrainEngineScript::onFrame() {
     const float now = engineDriver->location();
     if (isRunning && std::trunc(now) == hornLocation) sounds::playOneShot(object(), hornSound);
 
-    const float stop = lastStop();
-    const bool hasWrapped = (now - before) * speed < 0;
-    const bool hasCrossed = !hasWrapped && (before - stop) * (now - stop) < 0;
-    if (isRunning && (std::trunc(now) == stop || hasCrossed)) haltForGood();
+    if (isRunning && (hasReachedStop(before, now) || isAtEndOfLine(now))) haltForGood();
 }
 
-float TrainEngineScript::lastStop() const {
+bool TrainEngineScript::hasReachedStop(float before, float now) const {
     const auto stop = static_cast<float>(roundToInt(stopLocation));
+    const bool hasWrapped = (now - before) * speed < 0;
+    const bool hasCrossed = !hasWrapped && (before - stop) * (now - stop) < 0;
+    return std::trunc(now) == stop || hasCrossed;
+}
+
+bool TrainEngineScript::isAtEndOfLine(float location) const {
     const Ref<Spline> path = engineDriver->path();
-    return path && !path->isCircular() ? std::min(stop, std::trunc(path->length())) : stop;
+    if (!path || path->isCircular()) return false;
+    return speed < 0 ? std::trunc(location) <= 0 : location >= std::trunc(path->length());
 }
 
 void TrainEngineScript::haltForGood() {

@@ -43,8 +43,10 @@ private:
     /// The engine first.
     std::vector<Ref<SplineDriver>> drivers() const;
     void coupleCars();
-    /// `stopLocation`, or the end of the line if that comes first.
-    float lastStop() const;
+    /// At `stopLocation`, or past it during the last frame.
+    bool hasReachedStop(float before, float now) const;
+    /// The end of an open line that it runs towards, whichever way that is.
+    bool isAtEndOfLine(float location) const;
     void haltForGood();
     void stepStation();
     void haltAtStation();
