@@ -9,7 +9,9 @@ namespace zel {
 /// The scene `guard_yard`, past the camera's opening move. The player has a pistol, and is far from the origin.
 class GuardYard : public TestRun {
 public:
-    explicit GuardYard(void (*addTypes)(Registry&) = [](Registry&) {}) : TestRun(addTypes) {
+    explicit GuardYard(
+        void (*addTypes)(Registry&) = [](Registry&) {}, playtest::Options options = {})
+        : TestRun(addTypes, std::move(options)) {
         script("setting ArmorItems_0 string buttons_Gun1-\nsetting GUN1_TotalAmmo int 20");
         GameDataScript::selectedMissionString = "Training_9";
         run().loadNow("guard_yard");

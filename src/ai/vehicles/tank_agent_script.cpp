@@ -6,7 +6,6 @@ namespace {
 constexpr float renewalSeconds = 4;
 constexpr float repickSeconds = 2;
 constexpr float closeStop = 1;
-constexpr float standOff = 10;
 constexpr float revealingDistance = 4;
 constexpr float barrelLift = 5;
 
@@ -16,6 +15,8 @@ void TankAgentScript::describe(Type<TankAgentScript>& type) {
     type.inherit<Tank>();
     type.field("ignoreIsAttacked", &TankAgentScript::ignoreIsAttacked);
     type.field("metalHitEffect", &TankAgentScript::metalHitEffect);
+    type.field("standOff", &TankAgentScript::standOff);
+    type.field("duelSpread", &TankAgentScript::duelSpread);
     type.shared("playerSeenCount", playerSeenCount);
 }
 
@@ -57,11 +58,13 @@ Vec3 TankAgentScript::pickApproach(const Ref<Object>& goal) {
     switch (kindOf(goal)) {
         case Goal::noise: break;
         case Goal::patrolPoint: agent->stoppingDistance = closeStop; break;
-        case Goal::tank:
+        case Goal::tank: {
             agent->stoppingDistance = closeStop;
-            point.x += 2 * random.range(-posXChar, posXChar);
-            point.z += 2 * random.range(-posZChar, posZChar);
+            const Vec2 spread = duelSpread > 0 ? Vec2{duelSpread} : Vec2{2 * posXChar, 2 * posZChar};
+            point.x += random.range(-spread.x, spread.x);
+            point.z += random.range(-spread.y, spread.y);
             break;
+        }
         case Goal::other:
             agent->stoppingDistance = standOff;
             point.x += static_cast<float>(random.rangeInt(-1, 2)) * posXChar;

@@ -13,6 +13,10 @@ public:
 
     bool ignoreIsAttacked = false;
     Ref<Object> metalHitEffect;
+    /// How near it drives to anything but a tank. Beyond 10 it never parks where both its weapons rest.
+    float standOff = 10;
+    /// How far to either side of another tank, along x and z, it may drive; twice `posXChar` and `posZChar` when 0.
+    float duelSpread = 0;
 
 private:
     void onLateFrame() override;

@@ -12,6 +12,9 @@ constexpr std::size_t mostVoices = 96;
 constexpr int mostVoicesOfOneSound = 10;
 /// A sound that is ready no later than this plays from its beginning; a later one joins in where it should be.
 constexpr float toleratedLateness = 0.15f;
+/// Of the whole mix, so that a win, blasts or a gunfight over any mission music stay below -1 dBFS by themselves. The
+/// device's limiter is left only for pile-ups beyond those.
+constexpr float masterGain = 0.7f;
 
 Mixer* currentMixer = nullptr;
 
@@ -56,6 +59,7 @@ Mixer::Mixer(ALCdevice* openDevice, ALCcontext* openContext, bool loopback)
     : device(openDevice), context(openContext), isLoopback(loopback) {
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, masterGain);
     currentMixer = this;
 }
 

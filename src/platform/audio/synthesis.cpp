@@ -6,7 +6,7 @@ namespace {
 using Samples = std::vector<float>;
 
 /// Loudness at level 1, of the loudest tenth of a second of an effect and the loudest two seconds of music.
-constexpr float effectLoudness = 0.24f;
+constexpr float effectLoudness = 0.135f;
 constexpr float musicLoudness = 0.11f;
 /// Time after the end for whatever still rings; in a loop that is laid over the beginning.
 constexpr float ringSeconds = 4;
