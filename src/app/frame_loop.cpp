@@ -61,11 +61,14 @@ void runFrames(Run& run, Window& window) {
 
         window.pollEvents(run);
         for (; due + framePeriod <= start; due += framePeriod) run.frame();
-        run.frame([&] {
-            if (window.isMinimised()) return;
-            render::drawToWindow(scale.value());
-            window.present();
-        });
+        if (window.isMinimised()) {
+            run.frame();
+        } else {
+            run.frame([&] {
+                render::drawToWindow(scale.value());
+                window.present();
+            });
+        }
         due += framePeriod;
         scale.noteFrame(std::chrono::duration<float>(Timer::now() - start).count(), leastScale());
     }

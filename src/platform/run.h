@@ -55,7 +55,8 @@ public:
     Object& spawn(const Data& definition);
     void runPendingStarts();
 
-    /// A thirtieth of a second. `draw` is called at the point of the frame where drawing belongs.
+    /// A thirtieth of a second. `draw` is called at the point of the frame where drawing belongs; the frame then counts
+    /// as drawn.
     void frame(const std::function<void()>& draw = {});
     void setFocus(bool hasFocus);
     /// Tells the components, and flushes the settings.

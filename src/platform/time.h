@@ -18,6 +18,11 @@ float unscaledNow();
 /// Scaled seconds since the current scene was loaded.
 float sinceSceneLoad();
 std::int64_t frameCount();
+/// Frames that were given a picture. A slow machine leaves some undrawn, and a run without a window draws none.
+std::int64_t drawnFrameCount();
+/// Seconds of real time, for measuring the machine; only differences mean anything. With an injected wall clock they
+/// are the frames' own time, so that a run stays the same.
+double realSeconds();
 
 float scale();
 void setScale(float scale);

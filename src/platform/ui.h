@@ -180,6 +180,9 @@ protected:
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    void answerClickedMessage();
 };
 
 /// A window on its `content` child, which slides up (or left) as the value grows. It clips what is drawn and hit there.

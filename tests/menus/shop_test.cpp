@@ -108,6 +108,18 @@ TEST(Shop, SellsAmmunitionWithinTheBalanceAndTheCapacity) {
     }
 }
 
+TEST(Shop, TheOffersButtonHidesThePanelItShowed) {
+    MenuRun run;
+    run.enter("CharacterScene");
+    const Vec3 place = run.object("MoreButton").localPosition();
+    for (const char* button : {"MoreButton", "MoreButton", "MoreButton", "MoreZadeDirudo/BackButton"}) {
+        const bool wasShown = run.object("MoreZadeDirudo/Blocker").isActive();
+        run.tap(button);
+        EXPECT_NE(run.object("MoreZadeDirudo/Blocker").isActive(), wasShown) << button;
+    }
+    EXPECT_EQ(run.object("MoreButton").localPosition(), place);
+}
+
 TEST(Shop, PaysEachOfferOnce) {
     MenuRun run;
     enterShop(run, 0, "MoreButton");

@@ -39,19 +39,36 @@ TEST(ScreenShape, TheTitlePlacesItsHudAfterASecond) {
     game.script("wait 0.9 \n expect position Hud y == 0 \n until 0.2 position Hud y > 0.89");
 }
 
-TEST(HudReadouts, StandStillDuringAPause) {
+TEST(HudReadouts, TheTimerStandsStillDuringAPause) {
     FlowRun game;
-    game.load(R"(
-objects:
-  - {name: Rate, Text: {text: unknown}, ScreenFpsScript: {fpsTextMesh: "@."}}
-  - {name: Clock, Text: {}, HudGameTimer: {timerText: "@."}, HudCameraRedraw: {}}
-)");
+    game.load("objects: [{name: Clock, Text: {}, HudGameTimer: {timerText: \"@.\"}, HudCameraRedraw: {}}]");
     Game::gamePause();
-    game.script("wait 1 \n expect text Clock == 00:00.0 \n expect text Rate == \"\"");
+    game.script("wait 1 \n expect text Clock == 00:00.0");
     Game::gamePlay();
     game.script("wait 0.6 \n expect text Clock == 00:00.6");
-    const std::string& rate = game.component<Text>("Rate").text;
-    EXPECT_TRUE(rate == "FPS: 30" || rate == "FPS: 29") << rate;
+}
+
+TEST(HudReadouts, TheFrameRateCountsTheFramesDrawnInRealTime) {
+    struct Case {
+        int drawEvery;
+        bool isPaused;
+        const char* rate;
+    };
+    // The run's real time is that of its frames; a slow machine draws only some of them.
+    for (const Case& each : {Case{1, false, "FPS: 30"}, {2, false, "FPS: 15"}, {3, true, "FPS: 10"}}) {
+        FlowRun game;
+        game.load("objects: [{name: Rate, Text: {text: unknown}, ScreenFpsScript: {fpsTextMesh: \"@.\"}}]");
+        if (each.isPaused) Game::gamePause();
+        EXPECT_EQ(game.component<Text>("Rate").text, "");
+        for (int frame = 0; frame < time::framesPerSecond; ++frame) {
+            if (frame % each.drawEvery == 0) {
+                game.run().frame([] {});
+            } else {
+                game.run().frame();
+            }
+        }
+        EXPECT_EQ(game.component<Text>("Rate").text, each.rate) << each.drawEvery;
+    }
 }
 
 TEST(Scenery, HidesTurnsAndFollowsTheSwitches) {

@@ -3,6 +3,7 @@
 #include "menus/chapters.h"
 #include "menus/hud.h"
 #include "missions/mission_table.h"
+#include "platform/ui.h"
 #include "player/pad/key_controls.h"
 
 namespace zel {
@@ -24,11 +25,28 @@ void MissionCaption::onStart() {
 
 void DialogShade::describe(Type<DialogShade>& type) {
     type.field("shade", &DialogShade::shade).required();
+    type.field("opener", &DialogShade::opener);
 }
 
 void DialogShade::onLateFrame() {
     constexpr float reach = 3;
-    shade->setActive(length(Vec2(object().localPosition())) < reach);
+    const bool isShown = length(Vec2(object().localPosition())) < reach;
+    shade->setActive(isShown);
+    if (!opener || isShown == openerPlace.has_value()) return;
+    if (isShown) {
+        bringOpenerForward();
+    } else {
+        opener->setLocalPosition(*std::exchange(openerPlace, std::nullopt));
+    }
+}
+
+void DialogShade::bringOpenerForward() {
+    const Ref<Camera> camera = ui::cameraOf(*opener);
+    if (!camera) return;
+    openerPlace = opener->localPosition();
+    // To the dialog's own depth, which is before its shade; the opener lies beside the dialog, not on it.
+    const Vec3 forward = camera->object().forward();
+    opener->setPosition(opener->position() - forward * dot(opener->position() - position(), forward));
 }
 
 void CursorTargets::onCreate() {

@@ -17,14 +17,19 @@ class MissionCaption final : public Component {
 };
 
 /// For a dialog that hides by moving away: its shade covers the screen only while the dialog is near the middle.
+/// Meanwhile the button that opens the dialog, if it has one, comes forward beside it, so that it can close it again.
 class DialogShade final : public Component {
 public:
     static void describe(Type<DialogShade>& type);
 
     Ref<Object> shade;
+    Ref<Object> opener;
 
 private:
     void onLateFrame() override;
+    void bringOpenerForward();
+
+    std::optional<Vec3> openerPlace;  ///< Its own local place, while it stands forward.
 };
 
 /// On the key cursor: adds the scene's other buttons to those that its list begins with.

@@ -56,6 +56,15 @@ std::int64_t frameCount() {
     return runSystem<Clock>().frames;
 }
 
+std::int64_t drawnFrameCount() {
+    return runSystem<Clock>().drawnFrames;
+}
+
+double realSeconds() {
+    if (Run::current().options().clock) return runSystem<Clock>().unscaledSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 float scale() {
     return runSystem<Clock>().scale;
 }

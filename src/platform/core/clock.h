@@ -11,6 +11,7 @@ struct Clock : System {
     double unsteppedSeconds = 0;
     double wallClockShift = 0;
     std::int64_t frames = 0;
+    std::int64_t drawnFrames = 0;
     float scale = 1;
     float frameDelta = time::frameSeconds;
     bool isInStep = false;

@@ -84,7 +84,10 @@ void Run::frame(const std::function<void()>& draw) {
     sceneWorld->runRemovals();
     sceneWorld->runStarts();
     forEachSystem(&System::onFrameEnd);
-    if (draw) draw();
+    if (draw) {
+        draw();
+        ++clock.drawnFrames;
+    }
 
     if (clock.frames % time::framesPerSecond == 0) sceneWorld->freeForgottenGraves();
     loadPendingScene();

@@ -60,7 +60,12 @@ void Button::release(bool click) {
 }
 
 void ButtonHandler::describe(Type<ButtonHandler>& type) {
-    type.message("Clicked", &ButtonHandler::Clicked);
+    type.message("Clicked", &ButtonHandler::answerClickedMessage);
+}
+
+void ButtonHandler::answerClickedMessage() {
+    // As with a finger, the first button to leave the scene is the last to act, so a dialog answers only once.
+    if (!scene::isLoadPending()) Clicked();
 }
 
 void ButtonHandler::onEnable() {

@@ -126,7 +126,7 @@ void ButtonCursor::moveByPadAndArrows() {
 
 void ButtonCursor::startFocusCheck() {
     after(focusCheckSeconds, [this] {
-        if (!isClickable(selectedButton)) moveCursor(Direction::any);
+        if (hasFocus() && !isClickable(selectedButton)) moveCursor(Direction::any);
     });
 }
 

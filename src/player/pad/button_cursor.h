@@ -42,6 +42,8 @@ protected:
     void moveByPadAndArrows();
     /// A little later, leaves a button that the press has covered or hidden.
     void startFocusCheck();
+    /// Whether there is a focus for that check to move.
+    virtual bool hasFocus() const { return true; }
     void takeDepthOfFocus();
     /// Closes so much of the way to the focused button.
     void follow(float share);

@@ -42,9 +42,8 @@ void KeyControls::onFrame() {
 }
 
 void KeyControls::onLateFrame() {
-    const bool hasFocus = isHardwareKeysEnabled && selectedButton;
-    if (hasFocus) follow(followShare);
-    showFrame(hasFocus && isClickable(selectedButton));
+    if (hasFocus()) follow(followShare);
+    showFrame(hasFocus() && isClickable(selectedButton));
 }
 
 bool KeyControls::answerShortcuts() {

@@ -18,6 +18,8 @@ private:
     void onFrame() override;
     void onLateFrame() override;
     void moveCursor(Direction direction) override;
+    /// None before a key use gives one, so that a shortcut's press leaves touch mode on.
+    bool hasFocus() const override { return isHardwareKeysEnabled && selectedButton; }
 
     static bool answerShortcuts();
     void navigate();

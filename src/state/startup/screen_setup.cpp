@@ -26,17 +26,23 @@ void ScreenFpsScript::describe(Type<ScreenFpsScript>& type) {
 void ScreenFpsScript::onStart() {
     GameDataScript::InitPlayStats();
     if (fpsTextMesh) fpsTextMesh->text.clear();
+    framesDrawnSeen = time::drawnFrameCount();
 }
 
 void ScreenFpsScript::onFrame() {
-    if (!device::isDevelopmentBuild() || device::isEditor || !fpsTextMesh || time::delta() <= 0) return;
-    timeleft -= time::delta();
-    accum += time::scale() / time::delta();
-    ++frames;
-    if (timeleft > 0) return;
-    fpsTextMesh->text = fmt::format("FPS: {}", static_cast<int>(accum / frames));
-    accum = frames = 0;
-    timeleft = updateInterval;
+    if (!device::isDevelopmentBuild() || device::isEditor || !fpsTextMesh) return;
+    // From just after one drawing to just after another, so that the frames left undrawn between them count too.
+    const std::int64_t drawn = time::drawnFrameCount();
+    if (std::exchange(framesDrawnSeen, drawn) == drawn) return;
+    const double now = time::realSeconds();
+    if (intervalStart && now - *intervalStart < updateInterval) return;
+    if (intervalStart) {
+        // Rounded: a machine that keeps up measures a hair either side of thirty.
+        const double rate = static_cast<double>(drawn - framesDrawnBefore) / (now - *intervalStart);
+        fpsTextMesh->text = fmt::format("FPS: {}", std::lround(rate));
+    }
+    intervalStart = now;
+    framesDrawnBefore = drawn;
 }
 
 void ScreenResolutionScript::describe(Type<ScreenResolutionScript>& type) {

@@ -4,7 +4,8 @@
 
 namespace zel {
 
-/// Starts the scene's play-time clock. In a development build it also shows the frame rate.
+/// Starts the scene's play-time clock. In a development build it also shows the frame rate: the frames drawn in real
+/// time, which a slow machine keeps below the thirty that the game runs.
 class ScreenFpsScript final : public Component {
 public:
     static void describe(Type<ScreenFpsScript>& type);
@@ -12,14 +13,14 @@ public:
     Ref<Text> fpsTextMesh;
 
 private:
-    static constexpr float updateInterval = 0.5f;
+    static constexpr double updateInterval = 0.5;
 
     void onStart() override;
     void onFrame() override;
 
-    float timeleft = updateInterval;
-    float accum = 0;
-    float frames = 0;
+    std::optional<double> intervalStart;  ///< In real seconds, just after a frame was drawn.
+    std::int64_t framesDrawnBefore = 0;
+    std::int64_t framesDrawnSeen = 0;
 };
 
 /// Asks for a lower resolution, once in a run.
