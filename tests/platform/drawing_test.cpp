@@ -20,6 +20,15 @@ glm::ivec3 colorAt(Vec3 point) {
     return picture.pixels.at((picture.size.y - 1 - pixel.y) * picture.size.x + pixel.x);
 }
 
+Vec3 directionOf(float heading, float elevation) {
+    return headingDirection(heading) * std::cos(radians(elevation)) + Vec3{0, std::sin(radians(elevation)), 0};
+}
+
+int largestGap(glm::ivec3 one, glm::ivec3 other) {
+    const glm::ivec3 gap = glm::abs(one - other);
+    return std::max({gap.r, gap.g, gap.b});
+}
+
 int brightnessAt(Vec3 point) {
     const glm::ivec3 color = colorAt(point);
     return color.r + color.g + color.b;
@@ -67,6 +76,23 @@ TEST(Drawing, ColourAlphaFogAndTheTopCameraDecideWhatShows) {
     EXPECT_NEAR(colorAt(place).r, 128, 30);
     run.load("objects: []");
     EXPECT_EQ(render::fogDensity(), 0);
+}
+
+TEST(Drawing, ThickFogHoldsTheHorizonAndLeavesTheSkyItsOwnColours) {
+    TestRun run(smallScreen);
+    run.load(R"(objects:
+      - {name: Light, Environment: {light: {zenith: "#2050c0", horizon: "#a0c0e0", fog: "#808080", fogDensity: 0.05,
+                                            haze: 0, clouds: 0, sunElevation: -10}}}
+      - {name: Eye, tag: MainCamera, at: [0, 1, 0], rotation: [-20, 0, 0], Camera: {fieldOfView: 60}}
+      - {name: Far, at: [0, 1, 50], scale: 4, Model: {model: test_block}})");
+    const auto skyAt = [](float elevation, float heading = 0) {
+        return colorAt(Vec3{0, 1, 0} + directionOf(heading, elevation) * 200.0f);
+    };
+    const glm::ivec3 fog{128, 128, 128};
+    const glm::ivec3 high = skyAt(40);
+    EXPECT_GT(high.b - high.r, 60) << "the sky keeps its gradient above the fog";
+    EXPECT_LE(largestGap(skyAt(0.5f), fog), 8) << "the fog holds the horizon";
+    EXPECT_LE(largestGap(colorAt({0, 1, 50}), skyAt(1, 10)), 12) << "a far silhouette melts into the sky behind it";
 }
 
 TEST(Drawing, AMoverLeavesNoShadowBehindAndSceneryKeepsItsOwn) {

@@ -11,6 +11,8 @@ constexpr float gradientDegrees = 15;
 constexpr int mostClouds = 34;
 constexpr int mostStars = 260;
 constexpr float cloudDegreesPerSecond = 0.12f;
+/// The share of the sun, stars and clouds that thick fog veils.
+constexpr float hiddenByThickestFog = 0.6f;
 
 Vec3 directionOf(float heading, float elevation) {
     return headingDirection(heading) * std::cos(radians(elevation)) + axisUp * std::sin(radians(elevation));
@@ -19,7 +21,10 @@ Vec3 directionOf(float heading, float elevation) {
 class SkyPainter {
 public:
     SkyPainter(Triangles& target, const View& view)
-        : triangles(target), light(view.light), clearness(1 - view.fogOverSky()) {}
+        : triangles(target),
+          light(view.light),
+          clearness(1 - hiddenByThickestFog * view.fogShare()),
+          fogBand(view.fogBandDegrees()) {}
 
     void addDome() {
         const auto corner = [&](int segment, std::size_t band) {
@@ -67,7 +72,15 @@ private:
         const float sunward = 0.5f + 0.5f * std::cos(radians(heading - light.sunHeading));
         const float height = 1 - std::exp(-std::pow(elevation / (gradientDegrees * lerp(0.85f, 1.2f, sunward)), 1.3f));
         const Vec3 clear = lerp(rgbOf(light.horizon), rgbOf(light.zenith), height);
-        return lerp(rgbOf(light.fog), clear, elevation > 0 ? clearness : 0);
+        return lerp(clear, rgbOf(light.fog), fogOver(elevation));
+    }
+
+    /// Fog lies on the ground: its colour holds the horizon, where far silhouettes melt into it, and thins upwards.
+    float fogOver(float elevation) const {
+        if (elevation <= 0) return 1;
+        if (fogBand == 0) return 0;
+        const float height = elevation / fogBand;
+        return std::exp(-height * height);
     }
 
     void addDisc(Vec3 direction, float radius, int sides, Vec4 centreColor, Vec4 rimColor) {
@@ -101,7 +114,8 @@ private:
 
     Triangles& triangles;
     const Lighting& light;
-    float clearness;
+    float clearness;  ///< Of the sun, the stars and the clouds.
+    float fogBand;
 };
 
 /// Takes directions to the screen, just short of the far plane.
@@ -115,7 +129,7 @@ Mat4 atInfinity(Mat4 viewProjection) {
 }  // namespace
 
 int drawSky(Triangles& triangles, const View& view) {
-    if (view.fogOverSky() == 1) return 0;
+    if (!view.light.showsSky) return 0;
     SkyPainter painter(triangles, view);
     painter.addDome();
     painter.addStars();

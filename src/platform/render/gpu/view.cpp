@@ -6,8 +6,12 @@ namespace zel {
 namespace {
 
 constexpr float fogThinning = 0.7f;
-constexpr float densityThatHidesSky = 0.03f;
+/// From this density on, what the fog hides is not drawn at all.
+constexpr float densityThatEndsSight = 0.03f;
 constexpr float opaqueFogDepth = 2.2f;
+/// How high the fog's colour climbs up the sky in the thickest fog. Higher, and the gradient would leave the view;
+/// lower, and tall silhouettes at the limit of sight would stand out against clear sky.
+constexpr float thickestFogBandDegrees = 10;
 constexpr float smallestShareOfView = 0.007f;
 
 }  // namespace
@@ -35,12 +39,16 @@ float View::clarityAt(Vec3 point) const {
     return std::exp(-depth.y * depth.y) * (1 - shaders::thickestHaze * depth.x / (depth.x + shaders::hazeKnee));
 }
 
-float View::fogOverSky() const {
-    return light.showsSky ? clamp01(light.fogDensity / densityThatHidesSky) : 1;
+float View::fogShare() const {
+    return light.showsSky ? clamp01(light.fogDensity / densityThatEndsSight) : 1;
+}
+
+float View::fogBandDegrees() const {
+    return thickestFogBandDegrees * fogShare();
 }
 
 float View::sightLimit() const {
-    return fogOverSky() == 1 && air().y > 0 ? opaqueFogDepth / air().y : std::numeric_limits<float>::max();
+    return fogShare() == 1 && air().y > 0 ? opaqueFogDepth / air().y : std::numeric_limits<float>::max();
 }
 
 }  // namespace zel

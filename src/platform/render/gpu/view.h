@@ -29,8 +29,10 @@ struct View {
     Vec2 air() const;
     /// The share of a thing's own colour that reaches the eye.
     float clarityAt(Vec3 point) const;
-    /// How much of the sky the fog hides, 0..1.
-    float fogOverSky() const;
+    /// How thick the fog is, 0..1: at 1 it ends the view before the sky, and it is 1 where there is no sky.
+    float fogShare() const;
+    /// How far up the sky, in degrees, the fog's colour reaches before the sky's own takes over.
+    float fogBandDegrees() const;
     /// Nothing further off can be told from the background.
     float sightLimit() const;
 };
