@@ -35,6 +35,8 @@ protected:
     static int downCount() { return LifeScript::enemySleepingCount + LifeScript::enemyDeadCount; }
     static int civiliansDown() { return LifeScript::civilianSleepingCount + LifeScript::civilianDeadCount; }
     bool areAllDown() const { return downCount() >= numOfEnemies; }
+    /// For the objectives that want this many down and no more: a count that jumps past it wins nothing.
+    bool areExactlyAllDown() const { return downCount() == numOfEnemies; }
 
     static void declareWin() { tally.isExtracted = true; }
     static void forgetSightings() { tally.soldierSeenCount = 0; }

@@ -93,6 +93,9 @@ public:
     void paint(FlatPainter& painter) const override;
 };
 
+/// How many letters a text of UTF-8 holds, as `Text` draws them.
+std::size_t letterCount(std::string_view text);
+
 /// Lines of UTF-8, aligned to the side of their pivot.
 class Text final : public Flat {
 public:

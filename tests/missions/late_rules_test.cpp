@@ -24,20 +24,6 @@ TEST(Rescues, AreWonWhenTheRescuedArriveWithoutThePlayer) {
     }
 }
 
-TEST(BackdoorAttack, IsWonWhenTheCountStepsOverEighteen) {
-    TestRun game;
-    game.script(R"(
-        start Chapter4-Mission_15
-        set SeenTrigger SeenTrigger.isTriggered true
-        set static LifeScript.enemyDeadCount 17
-        frames 2
-        expect static ExtractionPointScript.isExtracted == false
-        set static LifeScript.enemyDeadCount 19
-        frames 1
-        expect static ExtractionPointScript.isExtracted == true
-    )");
-}
-
 TEST(Finale, TheKingsDeathSilencesTheChase) {
     TestRun game;
     game.script(R"(

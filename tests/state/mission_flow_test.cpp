@@ -137,7 +137,7 @@ TEST(MissionFlow, ARuleCanFailTheMissionAndThenTheExitStaysShut) {
     game.script("expect active XMark == false \n until 4.2 active FAILEDDialog == true");
 }
 
-TEST(MissionFlow, AStatusLinePopsOnceForEachText) {
+TEST(MissionFlow, AStatusLinePopsOnceForEachTextAndOneLetterClearsIt) {
     FlowRun game;
     game.start(drill);
     std::string& status = game.component<MissionMonitor>("MissionMonitor").missionStatString;
@@ -149,8 +149,14 @@ TEST(MissionFlow, AStatusLinePopsOnceForEachText) {
         game.wait(0.6f);
         EXPECT_FALSE(game.until(1, [&] { return line.localScale().x != 1; }));
     }
-    status = "x";
-    game.script("frames 1 \n expect text MissionStatText2 == \"\"");
+    // One letter clears either line, however many bytes it takes.
+    std::string& dialog = game.component<MissionMonitor>("MissionMonitor").dialogString;
+    for (const char* letter : {"x", "\u00e9", "\u6f22"}) {
+        status = dialog = "ok";
+        game.script("frames 1 \n expect text MissionStatText2 == ok \n expect text DialogText == ok");
+        status = dialog = letter;
+        game.script("frames 1 \n expect text MissionStatText2 == \"\" \n expect text DialogText == \"\"");
+    }
 }
 
 TEST(MissionFlow, ThePauseMenuResumesRestartsAndQuitsWithoutSaving) {

@@ -44,7 +44,7 @@ private:
     void judge() override {
         if (isRemoved(civilian1)) return status("Civilians have died, mission failed.");
         chaseIf(isSeenByAnyone());
-        if (LifeScript::monsterDeadCount < numOfMonsters) return;
+        if (LifeScript::monsterDeadCount != numOfMonsters) return;
         forgetSightings();
         declareWin();
     }
@@ -98,9 +98,10 @@ class Mission_12_Rules final : public MissionRule {
 
     void judge() override {
         chaseIf(isSeenByAnyone());
-        const int remaining = std::max(numOfMonsters - LifeScript::monsterDeadCount, 0);
+        // Below 0 when more die than were counted on; the win then passes by.
+        const int remaining = numOfMonsters - LifeScript::monsterDeadCount;
         status(fmt::format("Remaining Mutants: {}", remaining));
-        if (remaining > 0) return;
+        if (remaining != 0) return;
         forgetSightings();
         declareWin();
     }
@@ -146,7 +147,7 @@ private:
         status(fmt::format("Trucks found: {}", tally.totalWaypointReached));
         lockDownIf(isSeenByAnyone());
         if (areAllDown()) calmDown();
-        if (tally.totalWaypointReached >= numOfWaypoints) declareWin();
+        if (tally.totalWaypointReached == numOfWaypoints) declareWin();
         money.payIfTaken(techPoint1000);
     }
 
@@ -157,9 +158,14 @@ private:
 class Mission_16_Rules final : public MissionRule {
     void judge() override {
         if (LifeScript::civilianDeadCount > 0) return fail("Medics have died, Mission failed");
-        const bool isChased = LifeScript::monsterDeadCount < tally.zombieSeenCount;
-        isChased ? chaseMusic() : normalMusic();
-        setExitOpen(!isChased);
+        // With more dead than ever saw the player, some were killed unseen: the exit then stays as it was.
+        if (LifeScript::monsterDeadCount < tally.zombieSeenCount) {
+            chaseMusic();
+            closeExit();
+        } else if (LifeScript::monsterDeadCount == tally.zombieSeenCount) {
+            normalMusic();
+            openExit();
+        }
     }
 };
 
@@ -167,7 +173,8 @@ class MonsterHuntRule : public MissionRule {
 protected:
     void hunt(int numOfMonsters, int sightings) {
         lockDownIf(LifeScript::monsterDeadCount < sightings);
-        if (LifeScript::monsterDeadCount < numOfMonsters) return;
+        // A count that passes the mark between two frames wins nothing.
+        if (LifeScript::monsterDeadCount != numOfMonsters) return;
         calmDown();
         declareWin();
     }

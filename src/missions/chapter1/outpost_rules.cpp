@@ -23,7 +23,7 @@ private:
 
     void judge() override {
         lockDownIf(isSeen());
-        if (!areAllDown()) return;
+        if (!areExactlyAllDown()) return;
         calmDown();
         openExit();
     }
@@ -67,7 +67,7 @@ private:
 
     void judge() override {
         chaseIf(isSeen());
-        if (areAllDown()) calmDown();
+        if (areExactlyAllDown()) calmDown();
         if (documentAcquired.when(isTaken(document))) {
             announce("Document acquired, go back to complete the mission.", noticeSeconds);
             openExit();

@@ -205,7 +205,7 @@ public:
 private:
     void judge() override {
         if (LifeScript::enemyDeadCount > 0) return fail("You killed a woman soldier.\nMission Failed.");
-        if (isRemoved(generalPanzer) && areAllDown()) declareWin();
+        if (isRemoved(generalPanzer) && areExactlyAllDown()) declareWin();
         chaseIf(isHunted());
     }
 

@@ -71,7 +71,7 @@ private:
             fail("Tanks are operational.\n Mission Failed!");
             return chaseMusic();
         }
-        if (areAllDown() && seenTriggerAlice->isTriggered) declareWin();
+        if (areExactlyAllDown() && seenTriggerAlice->isTriggered) declareWin();
         timer_updateLess += time::delta();
         if (timer_updateLess >= 1 && isWaiting(alice) && !isExtracted()) countOperators();
     }

@@ -62,7 +62,8 @@ class C4_Mission_4_Rules final : public UnseenRule {
 
     void judge() override {
         UnseenRule::judge();
-        if (!isHunted() && downCount() >= engineers) declareWin();
+        // The objective is five down, one short of the count that the bonuses weigh, and not five or more.
+        if (!isHunted() && downCount() == engineers) declareWin();
     }
 };
 

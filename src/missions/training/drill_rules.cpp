@@ -14,7 +14,7 @@ namespace {
 class Training_2_Rules final : public MissionRule {
     void judge() override {
         if (isSeen()) status("You have been spotted.\nMission Failed!");
-        if (LifeScript::enemySleepingCount > 0 && !isExtracted()) {
+        if (LifeScript::enemySleepingCount == 1 && !isExtracted()) {
             status("");
             declareWin();
         } else {
@@ -48,7 +48,7 @@ class TranquilizerRule : public MissionRule {
         if (LifeScript::enemyDeadCount > 0) {
             fail("You killed an enemy. \nMission Failed!");
             forgetSightings();
-        } else if (areAllDown()) {
+        } else if (areExactlyAllDown()) {
             forgetSightings();
             declareWin();
         }
@@ -102,7 +102,7 @@ private:
         if (civiliansDown() > 0) {
             punishMistake();
             unmaskRealEnemy();
-        } else if (downCount() > 0) {
+        } else if (downCount() == 1) {
             calmDown();
             declareWin();
         }
@@ -177,7 +177,7 @@ class Training_16_Rules final : public MissionRule {
     void judge() override {
         if (civiliansDown() > 0) return status("You shot down a civilian. \nMission Failed!");
         if (LifeScript::enemyDeadCount > 0) return status("You killed an enemy. \nMission Failed!");
-        if (areAllDown()) declareWin();
+        if (areExactlyAllDown()) declareWin();
     }
 };
 
@@ -220,7 +220,7 @@ private:
         // Only the first and the third soldier give the order.
         if (any(hostages, &LifeScript::isSleeping) || isAlarmed(*enemies[0]) || isAlarmed(*enemies[2]))
             SetCivilianTags();
-        if (areAllDown()) declareWin();
+        if (areExactlyAllDown()) declareWin();
     }
 
     static bool isAlarmed(const LifeScript& soldier) {

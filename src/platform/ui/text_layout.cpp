@@ -27,6 +27,10 @@ std::u32string decodeUtf8(std::string_view text) {
 
 }  // namespace
 
+std::size_t letterCount(std::string_view text) {
+    return decodeUtf8(text).size();
+}
+
 TextLayout::TextLayout(const Text& text)
     : style(text), font(Font::get(text.bold)), letters(decodeUtf8(text.text)), fittedEm(text.size) {
     breakIntoRows();

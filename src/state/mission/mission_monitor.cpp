@@ -15,7 +15,7 @@ constexpr float resultDialogDelay = 3;
 constexpr float freezeDelay = 5;  ///< After the result dialog has opened.
 
 void showLine(Text& line, const std::string& wanted) {
-    if (wanted.size() < 2) {
+    if (letterCount(wanted) < 2) {
         line.text.clear();
     } else if (line.text != wanted) {
         line.text = wanted;
