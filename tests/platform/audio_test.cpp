@@ -48,7 +48,7 @@ TEST_F(Source, PausesHoldItsPlaceAndANewClipStopsIt) {
     EXPECT_NEAR(secondsUntilSilent(), source().clip().seconds() - 0.5f, 0.05f);
 
     source().play();
-    source().setClip(Sound::named("beep"));
+    source().setClip(Sound::named("beep_bomb"));
     EXPECT_FALSE(source().isPlaying());
 }
 
