@@ -31,25 +31,34 @@ void ImpactSound::describe(Type<ImpactSound>& type) {
 
 void ImpactSound::onStart() {
     if (!GameDataScript::isSoundOn) return;
-    const Sound struck = chosen();
-    if (!struck) return;
-    float& last = lastStruck()[struck.score().get()];
+    Sound heard = struckSound();
+    const bool isBareHardGround = !struckSurface() && !bySurface.empty() && isHard(groundLayer());
+    if (isBareHardGround && ricochet && ricochetEvery > 0 && ++hardHits % ricochetEvery == 0) heard = ricochet;
+    if (!heard) return;
+    float& last = lastStruck()[heard.score().get()];
     if (time::now() - last < fewestSecondsApart && time::now() >= last) return;
     last = time::now();
-    audio::playAt(struck, position());
+    audio::playAt(heard, position());
 }
 
-Sound ImpactSound::chosen() const {
-    for (Ref<Object> node = object().parent(); node; node = node->parent()) {
-        if (const auto surface = node->get<SurfaceSound>()) return surface->sound;
-    }
+Sound ImpactSound::struckSound() const {
+    if (const SurfaceSound* surface = struckSurface()) return surface->sound;
     if (bySurface.empty()) return sound;
+    return bySurface[std::min(groundLayer(), bySurface.size() - 1)];
+}
+
+const SurfaceSound* ImpactSound::struckSurface() const {
+    for (Ref<Object> node = object().parent(); node; node = node->parent()) {
+        if (const auto surface = node->get<SurfaceSound>()) return surface.get();
+    }
+    return nullptr;
+}
+
+std::size_t ImpactSound::groundLayer() const {
     const auto ground = scene::find<TerrainTools>("Terrain");
     // Without a terrain, all ground is hard.
-    const auto layer =
-        static_cast<std::size_t>(ground ? ground->GetMainTexture(position()) : static_cast<int>(site::Surface::stone));
-    if (isHard(layer) && ricochet && ricochetEvery > 0 && ++hardHits % ricochetEvery == 0) return ricochet;
-    return bySurface[std::min(layer, bySurface.size() - 1)];
+    return static_cast<std::size_t>(ground ? ground->GetMainTexture(position())
+                                           : static_cast<int>(site::Surface::stone));
 }
 
 }  // namespace zel

@@ -27,9 +27,13 @@ public:
     /// A volley of pellets strikes within a frame: it is heard as one hit.
     static constexpr float fewestSecondsApart = 0.06f;
 
+    /// The struck object's own sound, or else the ground's.
+    Sound struckSound() const;
+
 private:
     void onStart() override;
-    Sound chosen() const;
+    const SurfaceSound* struckSurface() const;
+    std::size_t groundLayer() const;
 };
 
 }  // namespace zel
