@@ -1,7 +1,6 @@
 #include "player/noise/body_voice.h"
 
 #include "platform/time.h"
-#include "player/body/rpg_charachter_script.h"
 #include "player/life/hit_messages.h"
 #include "player/life/life_script.h"
 #include "state/game_data.h"
@@ -18,6 +17,7 @@ int voicesGiven = 0;
 }  // namespace
 
 void BodyVoice::describe(Type<BodyVoice>& type) {
+    type.field("isFemale", &BodyVoice::isFemale);
     type.field("pain", &BodyVoice::pain);
     type.field("femalePain", &BodyVoice::femalePain);
     type.field("death", &BodyVoice::death);
@@ -34,8 +34,6 @@ void BodyVoice::describe(Type<BodyVoice>& type) {
 }
 
 void BodyVoice::onStart() {
-    const auto body = get<RpgCharachterScript>();
-    isFemale = body && body->isFemale;
     if (!pain.empty()) ownPain = pain[voicesGiven++ % pain.size()];
     if (isFemale && femalePain) ownPain = femalePain;
 }

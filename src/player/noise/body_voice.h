@@ -5,11 +5,12 @@
 namespace zel {
 
 /// The cries of a person: pain when hurt, a death cry and the fall of the body, a shout on raising the alarm, and
-/// snoring while asleep. A woman's body takes the `female` sounds where it has them.
+/// snoring while asleep. A woman takes the `female` sounds where there are some.
 class BodyVoice final : public Component {
 public:
     static void describe(Type<BodyVoice>& type);
 
+    bool isFemale = false;
     std::vector<Sound> pain;  ///< Bodies take turns through them, so that a squad does not sound as one man.
     Sound femalePain;
     Sound death;
@@ -34,7 +35,6 @@ private:
     void say(Sound sound) const;
     void snore(bool on);
 
-    bool isFemale = false;
     Sound ownPain;
     float lastCry = -painSeconds;
 };
