@@ -146,6 +146,8 @@ public:
     void setEmissionRate(float perSecond) { rate = perSecond; }
     float emissionRate() const;
     int particleCount() const;
+    /// Particles that the first emitter has given, over every playing: a blink or a puff can be heard by them.
+    int firstEmitterBirths() const;
 
     Extent extent() const override;
     /// Null until it first plays.

@@ -12,6 +12,7 @@
 #include "player/life/life_links.h"
 #include "player/life/life_script.h"
 #include "player/life/refill_buttons.h"
+#include "player/noise/body_voice.h"
 #include "player/noise/player_sfx_script.h"
 #include "player/noise/sound_flag_expire_script.h"
 #include "player/noise/sound_sensing_flags_script.h"
@@ -19,6 +20,7 @@
 #include "player/pad/types.h"
 #include "player/suit/hud_armor_player_script.h"
 #include "player/suit/player_armor_manager.h"
+#include "player/weapons/impact_sound.h"
 #include "player/weapons/laser_pointer_script.h"
 #include "player/weapons/melee_attack_script.h"
 
@@ -46,6 +48,7 @@ void addPlayerTypes(Registry& types) {
     types.add<LifeBattDialogScript>("LifeBattDialogScript");
 
     types.add<PlayerSFXScript>("PlayerSFXScript");
+    types.add<BodyVoice>("BodyVoice");
     types.add<TerrainTools>("TerrainTools");
     types.add<SoundFlagExpireScript>("SoundFlagExpireScript");
     types.add<SoundSensingFlagsScript>("SoundSensingFlagsScript");
@@ -56,6 +59,8 @@ void addPlayerTypes(Registry& types) {
     types.add<HudArmorPlayerScript>("HudArmorPlayerScript");
     types.add<PlayerArmorManager>("PlayerArmorManager");
 
+    types.add<ImpactSound>("ImpactSound");
+    types.add<SurfaceSound>("SurfaceSound");
     types.add<LaserPointerScript>("LaserPointerScript");
     types.add<MeleeAttackScript>("MeleeAttackScript");
     types.add<SwordCollissionScript>("SwordCollissionScript");

@@ -67,6 +67,7 @@ void addStateTypes(Registry& types) {
     types.add<MusicScript>("MusicScript");
     types.add<SoundAutoDisable>("SoundAutoDisable");
     types.add<SoundEffectsScript>("SoundEffectsScript");
+    types.add<EmissionSound>("EmissionSound");
     types.add<AmbientSoundControl>("AmbientSoundControl");
     types.add<SoundMusicButtons>("SoundMusicButtons");
 

@@ -48,7 +48,7 @@ TEST_F(Source, PausesHoldItsPlaceAndANewClipStopsIt) {
     EXPECT_NEAR(secondsUntilSilent(), source().clip().seconds() - 0.5f, 0.05f);
 
     source().play();
-    source().setClip(Sound::named("beep"));
+    source().setClip(Sound::named("beep_bomb"));
     EXPECT_FALSE(source().isPlaying());
 }
 
@@ -87,6 +87,49 @@ TEST(Loopback, HearsDirectionDistanceAndTheGlobalPause) {
     EXPECT_GT(length(listen(game, output)), 10 * silence) << "a one-shot sounds on a paused source";
     source.volume = 0;
     EXPECT_LT(length(listen(game, output)), silence) << "and follows its volume";
+}
+
+/// How far the first sound after silence leaps, in either channel.
+float stepFromSilence(const std::vector<Vec2>& samples) {
+    const auto first = std::ranges::find_if(samples, [](Vec2 sample) { return sample != Vec2{0}; });
+    return first == samples.end() ? 0 : std::max(std::abs(first->x), std::abs(first->y));
+}
+
+std::vector<std::string> loopedSounds() {
+    std::vector<std::string> looped;
+    for (const char* folder : {"sounds", "music"}) {
+        for (const std::string& name : content::names(folder)) {
+            if (Sound::named(name).score()->loops) looped.push_back(name);
+        }
+    }
+    return looped;
+}
+
+// A loop's buffer seldom begins at silence, and one that was synthesised late joins in wherever it has got to.
+TEST(Loopback, LoopsAndLateSoundsStartWithoutAClick) {
+    constexpr float click = 0.004f;
+    audio::Output output = audio::Output::openLoopback();
+    TestRun game;
+    game.load(stage);
+    AudioSource& source = game.component<AudioSource>("Speaker");
+    source.object().setPosition({0, 0, 1});
+    source.loop = true;
+    for (const std::string& name : loopedSounds()) {
+        for (const float lateBy : {0.0f, 4.5f}) {
+            source.setClip(Sound::named(name));
+            source.mute = lateBy > 0;
+            source.play();
+            game.wait(lateBy);
+            source.mute = false;
+            game.frame();
+            const std::vector<Vec2> start = output.render(0.002f);
+            EXPECT_GT(length(listen(game, output)), 0.002f) << name;
+            EXPECT_LT(stepFromSilence(start), click) << name << " begun " << lateBy << " s late";
+            source.stop();
+            game.frame();
+            output.render(0.1f);
+        }
+    }
 }
 
 TEST(Notation, RejectsWhatCannotBePlayed) {

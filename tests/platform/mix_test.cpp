@@ -44,7 +44,7 @@ Heard measure(const std::vector<Vec2>& samples) {
 }
 
 /// A firefight round the player: his machine gun, two rifles and a shotgun near by, and a tank's cannon, which is heard
-/// at full volume within 14 m.
+/// at full volume within 14 m. The shots strike flesh, metal and stone beside him, and the struck cry out.
 void gunfight(float at) {
     const int frame = static_cast<int>(std::lround(at / time::frameSeconds));
     if (frame % 6 == 0) audio::play(Sound::named("gun_machine"));
@@ -52,6 +52,12 @@ void gunfight(float at) {
     if (frame % 23 == 5) audio::playAt(Sound::named("gun_rifle"), {-3, 0, 5});
     if (frame % 41 == 9) audio::playAt(Sound::named("gun_shotgun"), {-2, 0, -2});
     if (frame % 60 == 30) audio::playAt(Sound::named("cannon"), {0, 0, 3});
+    if (frame % 6 == 2) audio::playAt(Sound::named("hit_stone"), {1, 0, 2});
+    if (frame % 9 == 4) audio::playAt(Sound::named("hit_flesh"), {-1, 0, 2});
+    if (frame % 13 == 7) audio::playAt(Sound::named("hit_metal"), {2, 0, -1});
+    if (frame % 19 == 11) audio::playAt(Sound::named("ricochet"), {0, 0, 2});
+    if (frame % 36 == 5) audio::playAt(Sound::named("pain_male"), {-1, 0, 2});
+    if (frame % 50 == 20) audio::playAt(Sound::named("death_female"), {2, 0, 2});
 }
 
 /// Plays a mission's loudest moments through the loopback, frame by frame, as they would reach the player's ears.

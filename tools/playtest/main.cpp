@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <thread>
 
 #include "app/game.h"
+#include "platform/audio.h"
 #include "platform/content.h"
 #include "playtest/bench.h"
 #include "playtest/check.h"
@@ -25,12 +27,23 @@ time::LocalTime parseClock(const std::string& text) {
     return local_days(date) + hours(h) + minutes(mi) + seconds(s);
 }
 
-int playScript(const Options& options, const std::vector<std::string>& arguments) {
+/// Keeps the frames to the wall clock, so that the sound device hears the game at its own pace.
+void keepRealTime(Driver& driver) {
+    using namespace std::chrono;
+    driver.runFrame = [&driver, next = steady_clock::now()]() mutable {
+        driver.run().frame();
+        next += duration_cast<steady_clock::duration>(duration<double>(time::frameSeconds));
+        std::this_thread::sleep_until(next);
+    };
+}
+
+int playScript(const Options& options, const std::vector<std::string>& arguments, bool isHeard) {
     if (arguments.size() != 1) throw BadScript("give one script, or - for standard input; see --help");
     const Script script = arguments[0] == "-"
                               ? parseScript(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin")
                               : readScript(arguments[0]);
     Driver driver(options);
+    if (isHeard) keepRealTime(driver);
     try {
         driver.play(script);
     } catch (const LineFailed&) {
@@ -49,7 +62,7 @@ int statusOf(Verdict verdict) {
 int runCommandLine(int argc, char** argv) {
     Options options;
     std::string clock, size;
-    bool isBench = false, isCheck = false;
+    bool isBench = false, isCheck = false, isHeard = false;
     int drawEvery = 1;
     std::vector<std::string> arguments;
     std::filesystem::path contentFolder = content::defaultFolder(), overlay;
@@ -65,6 +78,9 @@ int runCommandLine(int argc, char** argv) {
     parser.add_flag("--fair", options.isFair, "Refuse what a player could not do");
     parser.add_flag("--check", isCheck, "Look for faults in scenes");
     parser.add_flag("--bench", isBench, "Measure loading, logic and drawing")->excludes("--check");
+    parser.add_flag("--sound", isHeard, "Play through the sound device, at the game's own pace")
+        ->excludes("--check")
+        ->excludes("--bench");
     parser.add_option("--draw-every", drawEvery, "With --bench, draw only one frame in N")->check(CLI::PositiveNumber);
     parser.add_option("arguments", arguments, "SCRIPT or -; scenes with --check and --bench");
     try {
@@ -78,7 +94,11 @@ int runCommandLine(int argc, char** argv) {
     if (!clock.empty()) options.clock = parseClock(clock);
     if (!size.empty() && !parseScreenSize(size)) throw BadScript("--size takes WIDTHxHEIGHT");
     options.screenSize = parseScreenSize(size).value_or(options.screenSize);
-    if (!isCheck && !isBench) return playScript(options, arguments);
+    if (isHeard) {
+        const audio::Output speakers = audio::Output::openDevice();
+        return playScript(options, arguments, true);
+    }
+    if (!isCheck && !isBench) return playScript(options, arguments, false);
 
     // Both make up progress of their own, which must reach neither a player's saves nor the next scene.
     options.userFolder.clear();

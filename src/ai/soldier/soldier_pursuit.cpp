@@ -1,6 +1,7 @@
 #include "ai/soldier/agent_nav_mesh_script.h"
 #include "ai/soldier/gunfighting.h"
 #include "player/body/rpg_charachter_script.h"
+#include "player/noise/body_voice.h"
 #include "player/noise/sound_flag_expire_script.h"
 #include "state/weapon_damage.h"
 
@@ -98,6 +99,7 @@ void AgentNavMeshScript::noteSighting() {
     if (countFirstSighting(playerSeenCount)) {
         ai_State->showAllertMark(head());
         playerRpgObject->playerSounds->PlayExclAlert();
+        if (const auto voice = get<BodyVoice>()) voice->Shout();
         gunShootPauseCount.setRemaining(stepsToFirstShot);
         after(secondsBeforeHiding, [this] { startHiding(); });
     } else if (!isPlayerSeen && targetPlayer->nameContains(mainPlayerName) && object().nameContains("AI_Civilian")) {

@@ -80,19 +80,20 @@ void Mixer::prepare(const std::shared_ptr<const Score>& score) {
     if (!buffers.contains(score->name)) buffers[score->name].pending = queueFor(*score).add(score);
 }
 
-unsigned Mixer::bufferOf(const std::shared_ptr<const Score>& score) {
+const Mixer::Buffer* Mixer::bufferOf(const std::shared_ptr<const Score>& score) {
     prepare(score);
     Buffer& buffer = buffers[score->name];
-    if (!buffer.pending.valid()) return buffer.id;
+    if (!buffer.pending.valid()) return &buffer;
     if (!isLoopback && buffer.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         queueFor(*score).hurry(*score);
-        return 0;
+        return nullptr;
     }
     const std::vector<std::int16_t> samples = buffer.pending.get();
     alGenBuffers(1, &buffer.id);
     alBufferData(buffer.id, score->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(std::span(samples).size_bytes()), sampleRate);
-    return buffer.id;
+    buffer.quietPlaces = quietPlaces(samples, score->channels());
+    return &buffer;
 }
 
 bool Mixer::hasRoomFor(const Playback& playback) const {
@@ -102,12 +103,19 @@ bool Mixer::hasRoomFor(const Playback& playback) const {
 }
 
 void Mixer::begin(const std::shared_ptr<const Playback>& playback) {
-    const ALuint buffer = bufferOf(playback->score);
-    if (buffer == 0) return;
+    const Buffer* buffer = bufferOf(playback->score);
+    if (!buffer) return;
     ALuint voice = 0;
     alGenSources(1, &voice);
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-    if (playback->elapsed > toleratedLateness) alSourcef(voice, AL_SEC_OFFSET, playback->elapsed);
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer->id));
+    // A loop's first sample is seldom silent, and nor is the place where a late sound joins in: either would click, so
+    // the voice starts at the quietest sample near by. What a loop skips comes round again.
+    const bool isLate = playback->elapsed > toleratedLateness;
+    if (isLate || playback->loops) {
+        const auto near = static_cast<std::size_t>(isLate ? playback->elapsed * sampleRate : 0) / quietSpacing;
+        alSourcei(voice, AL_SAMPLE_OFFSET,
+                  static_cast<ALint>(buffer->quietPlaces[std::min(near, buffer->quietPlaces.size() - 1)]));
+    }
     voices.push_back({playback, voice});
 }
 

@@ -25,6 +25,7 @@ private:
     struct Buffer {
         SynthesisQueue::Result pending;
         unsigned id = 0;
+        std::vector<std::size_t> quietPlaces;
     };
 
     struct Voice {
@@ -33,8 +34,8 @@ private:
     };
 
     SynthesisQueue& queueFor(const Score& score) { return score.isMusic ? musicQueue : effectQueue; }
-    /// 0 while the sound is still being synthesised.
-    unsigned bufferOf(const std::shared_ptr<const Score>& score);
+    /// Null while the sound is still being synthesised.
+    const Buffer* bufferOf(const std::shared_ptr<const Score>& score);
     void begin(const std::shared_ptr<const Playback>& playback);
     bool hasRoomFor(const Playback& playback) const;
 

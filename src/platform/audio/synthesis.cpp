@@ -140,4 +140,22 @@ std::vector<std::int16_t> synthesise(const Score& score) {
     return master(score, channels);
 }
 
+std::vector<std::size_t> quietPlaces(std::span<const std::int16_t> interleaved, int channels) {
+    const std::size_t frames = interleaved.size() / channels;
+    std::vector<std::size_t> places;
+    for (std::size_t from = 0; from < frames; from += quietSpacing) {
+        std::size_t quietest = from;
+        int least = INT16_MAX + 1;
+        for (std::size_t frame = from; frame < std::min(frames, from + quietSpacing); ++frame) {
+            int loudest = 0;
+            for (int channel = 0; channel < channels; ++channel) {
+                loudest = std::max(loudest, std::abs(static_cast<int>(interleaved[frame * channels + channel])));
+            }
+            if (loudest < least) least = loudest, quietest = frame;
+        }
+        places.push_back(quietest);
+    }
+    return places;
+}
+
 }  // namespace zel

@@ -40,7 +40,11 @@ void RpgCharachterScript::PerformAttackPress() {
 
 void RpgCharachterScript::glowWithCharge() {
     if (meleeCharge != longestQuickCharge && meleeCharge != heavyCharge && meleeCharge != fullCharge - 1) return;
-    playerSounds->PlaySwishEffect();
+    if (meleeCharge == longestQuickCharge) {
+        playerSounds->PlaySwishEffect();
+    } else {
+        playerSounds->PlayHeavySwishEffect();
+    }
     if (!melleChargeParticles) return;
     melleChargeParticles->color = meleeCharge == longestQuickCharge ? mediumGlow : heavyGlow;
     melleChargeParticles->play();

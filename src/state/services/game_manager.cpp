@@ -1,5 +1,6 @@
 #include "state/services/game_manager.h"
 
+#include "platform/audio.h"
 #include "state/game_data.h"
 #include "state/mission/achievements.h"
 #include "state/mission_keys.h"
@@ -33,6 +34,15 @@ int wholeScore(float score) {
     return static_cast<int>(std::clamp(score, -largest, largest));
 }
 
+/// The sting of an achievement, heard when one is first complete.
+void report(std::string_view id, const std::function<void()>& reporting) {
+    const bool wasComplete = services::achievementPercent(id) >= complete;
+    reporting();
+    if (!wasComplete && services::achievementPercent(id) >= complete && GameDataScript::isSoundOn) {
+        audio::play(Sound::named("ui_achievement"));
+    }
+}
+
 }  // namespace
 
 void GameManager::Authenticate() {
@@ -53,7 +63,9 @@ void GameManager::Authenticate() {
 }
 
 void GameManager::UnlockAchievement(const std::string& achId) {
-    if (Authenticated() && mUnlockedAchievements.insert(achId).second) services::reportAchievement(achId, complete);
+    if (Authenticated() && mUnlockedAchievements.insert(achId).second) {
+        report(achId, [&] { services::reportAchievement(achId, complete); });
+    }
 }
 
 void GameManager::IncrementAchievement(const std::string& achId, int steps) {
@@ -62,7 +74,9 @@ void GameManager::IncrementAchievement(const std::string& achId, int steps) {
 
 void GameManager::FlushAchievements() {
     if (!Authenticated()) return;
-    for (const auto& [id, steps] : std::exchange(mPendingIncrements, {})) services::incrementAchievement(id, steps);
+    for (const auto& [id, steps] : std::exchange(mPendingIncrements, {})) {
+        report(id, [&] { services::incrementAchievement(id, steps); });
+    }
 }
 
 void GameManager::PostToLeaderboard(std::string_view chapterString, float totalTime) {

@@ -60,4 +60,17 @@ void SoundMusicButtons::showSetting() {
     if (name() == "buttons_music") buttonSprite->tint = switchTint(GameDataScript::GetMusic());
 }
 
+void EmissionSound::describe(Type<EmissionSound>& type) {
+    type.field("sound", &EmissionSound::sound);
+    type.field("volume", &EmissionSound::volume);
+}
+
+void EmissionSound::onLateFrame() {
+    const auto particles = get<Particles>();
+    if (!particles) return;
+    const int births = particles->firstEmitterBirths();
+    if (births > heard && GameDataScript::isSoundOn) audio::playAt(sound, position(), volume);
+    heard = births;
+}
+
 }  // namespace zel

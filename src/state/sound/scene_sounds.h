@@ -18,6 +18,20 @@ class SoundEffectsScript final : public Component {
     void onFrame() override;
 };
 
+/// Sounds once for every particle that the first emitter of the effect on its object gives: a beep for each blink.
+class EmissionSound final : public Component {
+public:
+    static void describe(Type<EmissionSound>& type);
+
+    Sound sound;
+    float volume = 1;
+
+private:
+    void onLateFrame() override;
+
+    int heard = 0;
+};
+
 /// An ambient sound with one volume while the player is in its zone, and another while he is not.
 class AmbientSoundControl final : public PlayerZone {
 public:

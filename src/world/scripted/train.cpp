@@ -38,6 +38,7 @@ void TrainEngineScript::describe(Type<TrainEngineScript>& type) {
     type.field("carSpacing", &TrainEngineScript::carSpacing);
     type.field("trackLookPoint", &TrainEngineScript::trackLookPoint).required();
     type.field("hornSound", &TrainEngineScript::hornSound);
+    type.field("brakeSound", &TrainEngineScript::brakeSound);
     type.field("crashSound", &TrainEngineScript::crashSound);
     type.field("soundTagCrash", &TrainEngineScript::soundTagCrash);
     type.field("startTimer", &TrainEngineScript::startTimer);
@@ -106,6 +107,7 @@ bool TrainEngineScript::isAtEndOfLine(float location) const {
 
 void TrainEngineScript::haltForGood() {
     stopRunningSounds();
+    if (isRunning) sounds::playOneShot(object(), brakeSound);
     isRunning = isStart = false;
     startTimer = never;
     speed = 0;
@@ -147,6 +149,7 @@ void TrainEngineScript::stepStation() {
 
 void TrainEngineScript::haltAtStation() {
     stopRunningSounds();
+    sounds::playOneShot(object(), brakeSound);
     sounds::playOneShot(object(), hornSound);
     isRunning = false;
     log::info("Station Stop");

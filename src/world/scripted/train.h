@@ -15,6 +15,7 @@ public:
     float carSpacing = 0;  ///< Above 0, the cars are lined up behind the engine at the start, so many metres apart.
     Ref<Object> trackLookPoint;
     Sound hornSound;
+    Sound brakeSound;  ///< As it halts.
     Sound crashSound;
     Ref<Object> soundTagCrash;
     float startTimer = 0;  ///< Seconds before it sets off; from the start on, steps.

@@ -51,7 +51,10 @@ void ParticleCloud::emit(const Object& source, float seconds, float rateFactor) 
             count += static_cast<int>(done.owed);
             done.owed -= std::floor(done.owed);
         }
-        for (; count > 0 && alive.size() < mostParticles; --count) spawn(emitter, source);
+        for (; count > 0 && alive.size() < mostParticles; --count) {
+            spawn(emitter, source);
+            if (index == 0) ++births;
+        }
     }
     clock += seconds;
     if (recipe->loops && recipe->duration > 0 && clock >= recipe->duration) {

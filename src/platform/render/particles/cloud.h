@@ -29,6 +29,8 @@ public:
     const Effect& effect() const { return *recipe; }
     bool hasRunOut() const { return !recipe->loops && clock >= recipe->totalSeconds; }
     const std::vector<Particle>& particles() const { return alive; }
+    /// Particles given by the first emitter, over every playing.
+    int firstEmitterBirths() const { return births; }
 
 private:
     struct Progress {
@@ -42,6 +44,7 @@ private:
     std::vector<Progress> progress;
     std::vector<Particle> alive;
     float clock = 0;
+    int births = 0;
 };
 
 }  // namespace zel

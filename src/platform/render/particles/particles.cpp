@@ -47,6 +47,10 @@ int Particles::particleCount() const {
     return particles ? static_cast<int>(particles->particles().size()) : 0;
 }
 
+int Particles::firstEmitterBirths() const {
+    return particles ? particles->firstEmitterBirths() : 0;
+}
+
 Extent Particles::extent() const {
     Extent box = Renderer::extent();
     if (!particles) return box;
