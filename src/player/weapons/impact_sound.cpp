@@ -1,5 +1,6 @@
 #include "player/weapons/impact_sound.h"
 
+#include "platform/run.h"
 #include "platform/site/styles.h"
 #include "platform/time.h"
 #include "state/game_data.h"
@@ -12,13 +13,11 @@ bool isHard(std::size_t layer) {
            layer == static_cast<std::size_t>(site::Surface::metal);
 }
 
-/// The game's time at which each sound last struck.
-std::map<const void*, float>& lastStruck() {
-    static std::map<const void*, float> times;
-    return times;
-}
-
-int hardHits = 0;
+/// Belongs to the run, so that every run hears the same.
+struct ImpactHistory final : System {
+    std::map<const void*, float> lastStruck;  ///< The game's time at which each sound last struck.
+    int hardHits = 0;
+};
 
 }  // namespace
 
@@ -33,9 +32,10 @@ void ImpactSound::onStart() {
     if (!GameDataScript::isSoundOn) return;
     Sound heard = struckSound();
     const bool isBareHardGround = !struckSurface() && !bySurface.empty() && isHard(groundLayer());
-    if (isBareHardGround && ricochet && ricochetEvery > 0 && ++hardHits % ricochetEvery == 0) heard = ricochet;
+    ImpactHistory& history = runSystem<ImpactHistory>();
+    if (isBareHardGround && ricochet && ricochetEvery > 0 && ++history.hardHits % ricochetEvery == 0) heard = ricochet;
     if (!heard) return;
-    float& last = lastStruck()[heard.score().get()];
+    float& last = history.lastStruck[heard.score().get()];
     if (time::now() - last < fewestSecondsApart && time::now() >= last) return;
     last = time::now();
     audio::playAt(heard, position());
