@@ -69,8 +69,9 @@ const ChapterRows chapter2Rows{{
      "     A loud shot sends them running. Once they are inside, only wrecking the tank will bring them out."},
     {"Kirsa", "* * * * *", 240, 5000, 9, open, 0.035f,
      "Kirsa commanded the tank division. Now she is held as a traitor in its main camp. Get in unseen and bring "
-     "her back alive, to the blue ring by the car.\n\n"
-     "     The lock-up is in the far left corner, and a shell has opened the wall on that side."},
+     "her back alive, to the red X by the car.\n\n"
+     "     The lock-up is in the far corner of the camp. A shell has opened the wall beside it, and the X waits "
+     "beyond."},
     {"Pink Panther", "* * * * *", 240, 5400, 1, closed, 0.023f,
      "The Panther prototype has taken the field. With the Panzer IV that we captured at your side, defeat it.\n\n"
      "     It is far stronger than any tank you have met. Its weak point is the cannon head."},
