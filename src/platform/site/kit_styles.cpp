@@ -114,7 +114,7 @@ BridgeStyle Kit::readBridge(const Data& data) {
 }
 
 Piece Kit::readPiece(const Data& name, const Data& data) {
-    data.allowKeys({"model", "palette", "stops", "box", "boxes", "floor"});
+    data.allowKeys({"model", "palette", "stops", "box", "boxes", "floor", "volume", "volumes"});
     const Data model = data["model"] ? data["model"] : name;
     Palette paints = palette;
     if (data["palette"]) paints.merge(data["palette"].as<Palette>());
@@ -124,6 +124,8 @@ Piece Kit::readPiece(const Data& name, const Data& data) {
     if (data["box"]) piece.boxes.push_back(readBox(data["box"]));
     for (const Data& box : data["boxes"].items()) piece.boxes.push_back(readBox(box));
     if (piece.boxes.empty()) piece.boxes.push_back({flattened(bounds.centre()) + axisUp * bounds.low.y, bounds.size()});
+    if (data["volume"]) piece.volumes.push_back(readBox(data["volume"]));
+    for (const Data& box : data["volumes"].items()) piece.volumes.push_back(readBox(box));
     return piece;
 }
 

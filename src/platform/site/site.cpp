@@ -61,7 +61,22 @@ void Site::addCollision(const std::shared_ptr<const site::Layout>& layout) {
     Object& barriers = object().addChild("Barriers");
     barriers.setLayer(layers::ignoreRays);
     barriers.add<MeshCollider>().setMesh({layout, &solids.barriers});
+    addCameraVolumes(*layout);
     object().add<NavSurface>().setGeometry({layout, &solids.walkway}, layout->bounds.low, layout->bounds.high);
+}
+
+void Site::addCameraVolumes(const site::Layout& layout) {
+    // Boxes of their own and not one mesh, because a ray ignores a box that it starts inside: a camera whose
+    // pivot is in a canopy's edge then keeps its distance, rather than closing in on the inside of the leaves.
+    Object& volumes = object().addChild("CameraVolumes");
+    volumes.setLayer(layers::cameraVolumes);
+    for (const site::Box& box : layout.solids.cameraVolumes) {
+        Object& volume = volumes.addChild("Volume");
+        volume.setLayer(layers::cameraVolumes);
+        volume.setPosition(box.base + axisUp * (box.size.y / 2));
+        volume.setRotation(fromYaw(box.yaw));
+        volume.add<BoxCollider>().setSize(box.size);
+    }
 }
 
 void Site::addScenery(const std::shared_ptr<const site::Layout>& layout) {

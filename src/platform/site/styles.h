@@ -39,7 +39,8 @@ struct Piece {
     const Mesh* mesh = nullptr;
     Stops stops = Stops::all;
     std::vector<Box> boxes;
-    bool isFloor = false;  ///< The tops of its boxes can be walked on.
+    std::vector<Box> volumes;  ///< Where the model reaches beyond its boxes and the camera should stay out.
+    bool isFloor = false;      ///< The tops of its boxes can be walked on.
 };
 
 /// Pieces to choose from at random. An empty entry leaves a gap.
