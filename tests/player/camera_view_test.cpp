@@ -105,7 +105,7 @@ TEST(CameraBesideTrees, TurningAllRoundNeverFillsMostOfThePictureWithOneCanopy) 
     game.run().loadNow("pine_glade");
     game.script("wait 1.5");
     auto& controls = game.component<RpgCharacterControlScript>("_GAME_STATE");
-    for (const char* spot : {"by_pine", "by_oak", "by_pine_and_thicket"}) {
+    for (const char* spot : {"by_pine", "under_pine", "by_oak", "by_pine_and_thicket"}) {
         const Vec3 place = game.object(fmt::format("Marks/{}", spot)).position();
         game.object("MainPlayer").setPosition(place);
         // Level with the player, a little above, and looking well down: as far as the look input goes.

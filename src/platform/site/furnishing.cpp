@@ -95,7 +95,7 @@ void Layout::place(const Piece& piece, Vec3 position, Quat rotation, Vec3 scale)
         const Vec3 base = flattened(extent.centre()) + axisUp * extent.low.y;
         return Box{position + fromYaw(yaw) * base, extent.size(), yaw};
     };
-    for (const Box& own : piece.volumes) solids.cameraVolumes.push_back(placed(own));
+    for (const CameraVolume& own : piece.volumes) solids.cameraVolumes.push_back({placed(own.box), own.isRound});
     if (piece.stops == Stops::nothing) return;
     for (const Box& own : piece.boxes) {
         const Box box = placed(own);

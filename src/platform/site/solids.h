@@ -16,7 +16,7 @@ struct Solids {
     TriangleMesh barriers;  ///< Stops only bodies.
     TriangleMesh walkway;   ///< What the navigation mesh is baked from.
     /// Stop only the camera, which would otherwise sit inside a canopy or a wreck and film it from there.
-    std::vector<Box> cameraVolumes;
+    std::vector<CameraVolume> cameraVolumes;
 
     void addFloor(const Quad& corners);
     void addFace(const Quad& corners);
