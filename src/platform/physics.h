@@ -182,7 +182,7 @@ struct RayHit {
 
 struct RayOptions {
     float maxDistance = std::numeric_limits<float>::infinity();
-    LayerMask mask = ~maskOf(layers::ignoreRays);
+    LayerMask mask = ~(maskOf(layers::ignoreRays) | maskOf(layers::cameraVolumes));
     const Object* excludedRoot = nullptr;
 };
 
@@ -192,7 +192,7 @@ namespace physics {
 std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, const RayOptions& options = {});
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, RayOptions options = {});
 /// Oldest first, triggers included.
-std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = ~0);
+std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = ~maskOf(layers::cameraVolumes));
 
 void addTypes(Registry& types);
 void addSystem(Run& run);

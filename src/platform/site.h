@@ -22,6 +22,7 @@ private:
     void onBuild(SceneBuilder& builder) override;
 
     void addCollision(const std::shared_ptr<const site::Layout>& layout);
+    void addCameraVolumes(const site::Layout& layout);
     void addScenery(const std::shared_ptr<const site::Layout>& layout);
     void addObjects(const site::Layout& layout, SceneBuilder& builder);
 

@@ -29,6 +29,7 @@ public:
     Vec3 locate(Vec2 cell) const;
 
     void setLayout(std::shared_ptr<const site::Layout> laidOut) { layout = std::move(laidOut); }
+    const site::Layout& siteLayout() const { return *layout; }
 
 private:
     std::shared_ptr<const site::Layout> layout;

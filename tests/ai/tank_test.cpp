@@ -20,6 +20,14 @@ protected:
         return tank(fmt::format("{{prefab: tank_medium, yaw: 180, walkSpeed: 0, runSpeed: 0, {}}}", keys));
     }
     static void wreck(const vehicles::Part& part) { part->object().send(hits::bullet, 1e5f); }
+    /// Whether the camera's obstacle rays, from 6 m to its side, meet its hull and its turret.
+    static bool keepsOutTheCamera(const Tank& tank) {
+        const auto meets = [&](float height) {
+            const Vec3 beside = tank.position() + Vec3{6, height, 0};
+            return physics::raycast(beside, -axisRight, {6, maskOf(layers::cameraVolumes)}).has_value();
+        };
+        return meets(1) && meets(2);
+    }
     static bool isShellDown() { return scene::find("Shell(Clone)").isSet(); }
     static bool isGunFiring(const Tank& shooter) { return shooter.gunFireTrail->localScale().z > 2; }
 };
@@ -102,17 +110,19 @@ TEST_F(TankTest, ACannonWithoutRangeGivesItsShellNoFuse) {
     EXPECT_EQ(scene::find<C4EBombScript>("Shell(Clone)")->timeTickSec, 0);
 }
 
-TEST_F(TankTest, AnyDeadPartStopsItAndLetsTheCrewOut) {
+TEST_F(TankTest, AnyDeadPartStopsItLetsTheCrewOutAndKeepsOutTheCamera) {
     for (const auto part :
          {&Tank::engineLife, &Tank::bodyLife, &Tank::turretLife, &Tank::leftTrackLife, &Tank::rightTrackLife}) {
         const auto victim =
             tank("{prefab: tank_medium, at: [-10, 0, 0], patrol: [[-10, 0, 15]], crew: [tank_crewman, tank_crewman]}");
         wait(2);
         EXPECT_FALSE(victim->enemyOperator2->isActive());
+        EXPECT_FALSE(keepsOutTheCamera(*victim));
         const Vec3 hitAt = victim->position();
         wreck((*victim).*part);
         wait(1);
         EXPECT_TRUE(victim->get<LifeScript>()->isDead);
+        EXPECT_TRUE(keepsOutTheCamera(*victim));
         EXPECT_LT(distance(victim->position(), hitAt), 0.5f);
         EXPECT_EQ(victim->get<AudioSource>()->isPlaying(), part != &Tank::engineLife && part != &Tank::bodyLife);
         for (const Ref<Object>& member : {victim->enemyOperator1, victim->enemyOperator2}) {

@@ -102,6 +102,29 @@ TEST_F(Physics, RaysFilterAndSeeMovesWhilePaused) {
     EXPECT_EQ(log::count("A ray needs"), 1);
 }
 
+TEST_F(Physics, CameraVolumesMeetOnlyTheRaysThatAskForThem) {
+    addFloor();
+    Object& screen =
+        game.spawn("{name: Screen, layer: 3, at: [0, 0, 3], BoxCollider: {size: [4, 4, 1]}, Recorder: {}}");
+    const auto ahead = [](RayOptions options) { return physics::raycast({0, 1, 0}, axisForward, options); };
+    EXPECT_FALSE(ahead({}));
+    ASSERT_TRUE(ahead({.mask = maskOf(layers::cameraVolumes)}));
+    EXPECT_NEAR(ahead({.mask = maskOf(layers::cameraVolumes)})->distance, 2.5f, 1e-3);
+    EXPECT_TRUE(physics::overlapSphere({0, 1, 3}, 0.5f).empty());
+
+    // Bodies pass it, and so does one that carries a volume of its own, as a wreck does.
+    Object& walker = addWalker();
+    walk(walker, {0, 0, 2}, 90);
+    EXPECT_GT(walker.position().z, 5);
+    Object& ball = game.spawn(
+        "{name: Ball, at: [0, 6, 3], SphereCollider: {radius: 0.3}, RigidBody: {},"
+        " children: [{name: Wreck, layer: 3, BoxCollider: {size: 3}}]}");
+    game.wait(3);
+    EXPECT_NEAR(ball.position().y, 0.3f, 0.05f);
+    EXPECT_EQ(walker.get<Recorder>()->take(), "");
+    EXPECT_EQ(screen.get<Recorder>()->take(), "");
+}
+
 TEST_F(Physics, OnlyPairsWithABodyOrControllerReport) {
     addFloor();
     Object& volume = game.spawn("{name: Volume, BoxCollider: {isTrigger: true}, Recorder: {enabled: false}}");

@@ -108,6 +108,7 @@ void Tank::StopTracksPermanently() {
     unloadTankOperators();
     get<LifeScript>()->isDead = true;
     vehicles::letFall(object(), wreckMass);
+    vehicles::keepCameraOutOfWreck(object());
 }
 
 void Tank::unloadTankOperators() {

@@ -52,4 +52,12 @@ inline void letFall(Object& vehicle, float mass) {
     body.setKinematic(false);
 }
 
+/// The camera passes through a vehicle that drives. A wreck never drives again, so the camera volumes that it
+/// carries switch on, and keep the camera out of it as out of scenery.
+inline void keepCameraOutOfWreck(Object& vehicle) {
+    vehicle.visit([](Object& node) {
+        if (node.layer() == layers::cameraVolumes) node.setActive(true);
+    });
+}
+
 }  // namespace zel::vehicles

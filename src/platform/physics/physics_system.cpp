@@ -101,7 +101,7 @@ void PhysicsSystem::onPhysicsStep() {
     dynamics.step(shapes());
     const ShapeTree& settled = shapes();
     for (const auto& [serial, shape] : liveShapes) {
-        if (shape.carrier && shape.geometry) events.detect(shape, settled);
+        if (shape.carrier && shape.geometry && !shape.isCameraVolume()) events.detect(shape, settled);
     }
     events.raise();
 }

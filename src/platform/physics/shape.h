@@ -13,7 +13,10 @@ struct Shape {
 
     /// Takes over the collider's measures and its object's pose.
     void readCollider();
-    bool isSolid() const { return geometry && !isTrigger; }
+    /// Touches nothing, and is met only by rays that ask for its layer.
+    bool isCameraVolume() const { return collider->object().layer() == layers::cameraVolumes; }
+    /// Stops bodies.
+    bool isSolid() const { return geometry && !isTrigger && !isCameraVolume(); }
     bool isIn(LayerMask mask) const { return (maskOf(collider->object().layer()) & mask) != 0; }
 
     Ref<Collider> collider;

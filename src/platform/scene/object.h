@@ -19,8 +19,10 @@ struct TypeInfo;
 namespace layers {
 constexpr int scenery = 0;
 constexpr int ignoreRays = 2;  ///< Volumes that must not stop shots or sight.
-constexpr int interface = 5;   ///< Drawn by the HUD camera. In content, children inherit this one layer.
-constexpr int props = 8;       ///< Solid things that are not scenery, which the camera looks through.
+/// Keeps the camera out of what it would film from inside, such as a canopy. Only rays that ask for it meet it.
+constexpr int cameraVolumes = 3;
+constexpr int interface = 5;  ///< Drawn by the HUD camera. In content, children inherit this one layer.
+constexpr int props = 8;      ///< Solid things that are not scenery, which the camera looks through.
 constexpr int vehicleStop = 9;
 constexpr int player = 10;
 constexpr int characters = 11;

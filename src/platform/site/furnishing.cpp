@@ -86,14 +86,19 @@ void Layout::readPlacement(const Data& data) {
 
 void Layout::place(const Piece& piece, Vec3 position, Quat rotation, Vec3 scale) {
     placements.push_back({&piece, poseMatrix(position, rotation, scale)});
-    if (piece.stops == Stops::nothing) return;
     const float yaw = toEuler(rotation).y;
     const Mat4 tilted = poseMatrix(Vec3{0}, fromYaw(-yaw) * rotation, scale);
-    for (const Box& own : piece.boxes) {
+    // Upright boxes that hold the model's own ones, however it is tilted.
+    const auto placed = [&](const Box& own) {
         const Vec3 half = flattened(own.size) / 2.f;
         const Extent extent = Extent{own.base - half, own.base + own.size - half}.transformed(tilted);
         const Vec3 base = flattened(extent.centre()) + axisUp * extent.low.y;
-        const Box box{position + fromYaw(yaw) * base, extent.size(), yaw};
+        return Box{position + fromYaw(yaw) * base, extent.size(), yaw};
+    };
+    for (const CameraVolume& own : piece.volumes) solids.cameraVolumes.push_back({placed(own.box), own.isRound});
+    if (piece.stops == Stops::nothing) return;
+    for (const Box& own : piece.boxes) {
+        const Box box = placed(own);
         const float clearance = box.base.y - plan.groundHeight(box.base);
         if (piece.isFloor) {
             solids.addPlatform(box);

@@ -26,6 +26,11 @@ Box readBox(const Data& data) {
     return {.base = data.get("at", Vec3{0}), .size = data.require("size").as<Vec3>()};
 }
 
+CameraVolume readVolume(const Data& data) {
+    if (!data.isMap()) return {readBox(data)};
+    return {readBox(without(data, {"round"})), data.get("round", false)};
+}
+
 }  // namespace
 
 Facing Facing::fromContent(const Data& data) {
@@ -114,7 +119,7 @@ BridgeStyle Kit::readBridge(const Data& data) {
 }
 
 Piece Kit::readPiece(const Data& name, const Data& data) {
-    data.allowKeys({"model", "palette", "stops", "box", "boxes", "floor"});
+    data.allowKeys({"model", "palette", "stops", "box", "boxes", "floor", "volume", "volumes"});
     const Data model = data["model"] ? data["model"] : name;
     Palette paints = palette;
     if (data["palette"]) paints.merge(data["palette"].as<Palette>());
@@ -124,6 +129,8 @@ Piece Kit::readPiece(const Data& name, const Data& data) {
     if (data["box"]) piece.boxes.push_back(readBox(data["box"]));
     for (const Data& box : data["boxes"].items()) piece.boxes.push_back(readBox(box));
     if (piece.boxes.empty()) piece.boxes.push_back({flattened(bounds.centre()) + axisUp * bounds.low.y, bounds.size()});
+    if (data["volume"]) piece.volumes.push_back(readVolume(data["volume"]));
+    for (const Data& volume : data["volumes"].items()) piece.volumes.push_back(readVolume(volume));
     return piece;
 }
 

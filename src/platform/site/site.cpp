@@ -61,7 +61,28 @@ void Site::addCollision(const std::shared_ptr<const site::Layout>& layout) {
     Object& barriers = object().addChild("Barriers");
     barriers.setLayer(layers::ignoreRays);
     barriers.add<MeshCollider>().setMesh({layout, &solids.barriers});
+    addCameraVolumes(*layout);
     object().add<NavSurface>().setGeometry({layout, &solids.walkway}, layout->bounds.low, layout->bounds.high);
+}
+
+void Site::addCameraVolumes(const site::Layout& layout) {
+    // Shapes of their own and not one mesh, because a ray ignores a shape that it starts inside: a camera whose
+    // pivot is in a canopy's edge then keeps its distance, rather than closing in on the inside of the leaves.
+    Object& volumes = object().addChild("CameraVolumes");
+    volumes.setLayer(layers::cameraVolumes);
+    for (const auto& [box, isRound] : layout.solids.cameraVolumes) {
+        Object& volume = volumes.addChild("Volume");
+        volume.setLayer(layers::cameraVolumes);
+        volume.setPosition(box.base + axisUp * (box.size.y / 2));
+        volume.setRotation(fromYaw(box.yaw));
+        if (!isRound) {
+            volume.add<BoxCollider>().setSize(box.size);
+            continue;
+        }
+        auto& column = volume.add<CapsuleCollider>();
+        column.setRadius(std::min(box.size.x, box.size.z) / 2);
+        column.setHeight(box.size.y);
+    }
 }
 
 void Site::addScenery(const std::shared_ptr<const site::Layout>& layout) {

@@ -15,6 +15,8 @@ struct Solids {
     TriangleMesh solid;     ///< Stops bodies, shots and sight.
     TriangleMesh barriers;  ///< Stops only bodies.
     TriangleMesh walkway;   ///< What the navigation mesh is baked from.
+    /// Stop only the camera, which would otherwise sit inside a canopy or a wreck and film it from there.
+    std::vector<CameraVolume> cameraVolumes;
 
     void addFloor(const Quad& corners);
     void addFace(const Quad& corners);

@@ -34,12 +34,19 @@ struct Box {
     float yaw = 0;
 };
 
+/// A box, or the upright round column that fits in it, which keeps only the camera out.
+struct CameraVolume {
+    Box box;
+    bool isRound = false;  ///< For a canopy, which a square would overreach at its corners.
+};
+
 /// A model together with how it stands in the world.
 struct Piece {
     const Mesh* mesh = nullptr;
     Stops stops = Stops::all;
     std::vector<Box> boxes;
-    bool isFloor = false;  ///< The tops of its boxes can be walked on.
+    std::vector<CameraVolume> volumes;  ///< Where the model reaches beyond its boxes.
+    bool isFloor = false;               ///< The tops of its boxes can be walked on.
 };
 
 /// Pieces to choose from at random. An empty entry leaves a gap.

@@ -25,7 +25,8 @@ public:
 
     Ref<Camera> cam;
     Ref<TouchController> ctrl;
-    LayerMask ignoreLayers = maskOf(layers::scenery);  ///< What the camera keeps out of.
+    /// What the camera keeps out of: scenery, and the volumes of what it should not film from inside.
+    LayerMask ignoreLayers = maskOf(layers::scenery) | maskOf(layers::cameraVolumes);
     bool showDebugTrail = true;
     float startCamHeight = 3;
     float camZoom = 0.5f;
