@@ -132,9 +132,12 @@ int drawSky(Triangles& triangles, const View& view) {
     if (!view.light.showsSky) return 0;
     SkyPainter painter(triangles, view);
     painter.addDome();
-    painter.addStars();
-    painter.addSun();
-    painter.addClouds();
+    // Thick fog veils them, and they would cost as much again as the dome.
+    if (view.fogShare() < 1) {
+        painter.addStars();
+        painter.addSun();
+        painter.addClouds();
+    }
     return triangles.flush(shaders::unlit(), atInfinity(view.viewProjection));
 }
 
