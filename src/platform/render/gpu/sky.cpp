@@ -130,15 +130,20 @@ Mat4 atInfinity(Mat4 viewProjection) {
 
 int drawSky(Triangles& triangles, const View& view) {
     if (!view.light.showsSky) return 0;
+    const Mat4 farAway = atInfinity(view.viewProjection);
     SkyPainter painter(triangles, view);
     painter.addDome();
-    // Thick fog veils them, and they would cost as much again as the dome.
+    // The dome is opaque, and without a graphics card blending it would cost as much as all the rest of the sky.
+    glDisable(GL_BLEND);
+    int count = triangles.flush(shaders::unlit(), farAway);
+    glEnable(GL_BLEND);
+    // Thick fog veils them.
     if (view.fogShare() < 1) {
         painter.addStars();
         painter.addSun();
         painter.addClouds();
     }
-    return triangles.flush(shaders::unlit(), atInfinity(view.viewProjection));
+    return count + triangles.flush(shaders::unlit(), farAway);
 }
 
 }  // namespace zel
