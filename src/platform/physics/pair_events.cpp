@@ -17,7 +17,7 @@ Vec3 velocityOf(const Shape& shape) {
 void PairEvents::detect(const Shape& carried, const ShapeTree& shapes) {
     for (const Shape* other : shapes.within(expanded(carried.bounds, contactReach))) {
         const bool wasSeenFromOther = other->carrier && other->serial < carried.serial;
-        if (other->carrier == carried.carrier || wasSeenFromOther || other->isCameraVolume()) continue;
+        if (other->carrier == carried.carrier || wasSeenFromOther) continue;
 
         // A mesh can only be probed, so it goes second.
         const bool otherGoesFirst =

@@ -25,6 +25,7 @@ void PhysicsSystem::removeShape(Shape& shape) {
     joinBody(shape, nullptr);
     dynamics.remove(shape);
     tree.remove(shape);
+    cameraTree.remove(shape);
     if (shape.isStale) std::erase(staleShapes, &shape);
     liveShapes.erase(std::uint64_t{shape.serial});
 }
@@ -39,6 +40,11 @@ const ShapeTree& PhysicsSystem::shapes() {
     return tree;
 }
 
+const ShapeTree& PhysicsSystem::cameraVolumes() {
+    shapes();
+    return cameraTree;
+}
+
 void PhysicsSystem::refresh(Shape& shape) {
     // Bullet wakes what a dynamic body touches; it does not see other shapes come or go.
     if (!shape.body) wakeBodiesAround(shape);
@@ -46,7 +52,7 @@ void PhysicsSystem::refresh(Shape& shape) {
     shape.isStale = false;
     shape.revision = ++lastRevision;
     findCarrier(shape);
-    tree.update(shape);
+    (shape.isCameraVolume() ? cameraTree : tree).update(shape);
     dynamics.update(shape);
     if (!shape.body) wakeBodiesAround(shape);
 }

@@ -14,8 +14,10 @@ public:
     Shape& addShape(Collider& collider);
     void removeShape(Shape& shape);
     void markStale(Shape& shape);
-    /// Every shape as it stands now.
+    /// Every shape as it stands now, but for the camera's volumes.
     const ShapeTree& shapes();
+    /// The camera's volumes, apart: they are many and large, and every other query would have to pass them by.
+    const ShapeTree& cameraVolumes();
 
     /// A rigid body or a controller: it makes the shapes on and below its object report. `body` moves them, if set.
     void addCarrier(const Component& carrier, DynamicBody* body);
@@ -40,6 +42,7 @@ private:
     std::unordered_map<const Object*, std::vector<Carrier>> carriers;
     std::uint64_t lastRevision = 0;
     ShapeTree tree;
+    ShapeTree cameraTree;
     Simulation dynamics;
     PairEvents events;
 };

@@ -8,6 +8,17 @@ namespace {
 
 constexpr float longestRay = 10000;
 
+/// What a query finds in the main tree, and among the camera's volumes when its mask asks for them (then oldest first).
+template <class Find>
+std::vector<Shape*> candidates(LayerMask mask, const Find& find) {
+    PhysicsSystem& physics = runSystem<PhysicsSystem>();
+    std::vector<Shape*> found = find(physics.shapes());
+    if ((mask & maskOf(layers::cameraVolumes)) == 0) return found;
+    std::ranges::copy(find(physics.cameraVolumes()), std::back_inserter(found));
+    std::ranges::sort(found, {}, &Shape::serial);
+    return found;
+}
+
 }  // namespace
 
 std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, const RayOptions& options) {
@@ -22,7 +33,8 @@ std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, const RayOptions& opt
     Ray ray{origin, normalized(scaled), std::min(options.maxDistance, longestRay)};
     const Shape* nearest = nullptr;
     Vec3 normal{0};
-    for (const Shape* shape : runSystem<PhysicsSystem>().shapes().along(origin, ray.at(ray.reach))) {
+    for (const Shape* shape :
+         candidates(options.mask, [&](const ShapeTree& tree) { return tree.along(origin, ray.at(ray.reach)); })) {
         if (!shape->isIn(options.mask)) continue;
         if (options.excludedRoot && shape->collider->object().isWithin(*options.excludedRoot)) continue;
         const auto entry = enter(ray, *shape);
@@ -46,7 +58,8 @@ std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask ma
     if (!isFinite(center) || !(radius >= 0)) return found;
     const btSphereShape sphere(radius);
     const Probe probe{sphere, toBullet(center, noRotation)};
-    for (const Shape* shape : runSystem<PhysicsSystem>().shapes().within(boundsOf(sphere, probe.pose))) {
+    const btDbvtVolume bounds = boundsOf(sphere, probe.pose);
+    for (const Shape* shape : candidates(mask, [&](const ShapeTree& tree) { return tree.within(bounds); })) {
         std::optional<Triangle> witness;
         if (shape->isIn(mask) && overlaps(probe, *shape, witness)) found.push_back(shape->collider);
     }

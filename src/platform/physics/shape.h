@@ -7,6 +7,8 @@
 
 namespace zel::physics {
 
+class ShapeTree;
+
 /// A live collider as it stood when it was last refreshed.
 struct Shape {
     explicit Shape(Collider& source) : collider(source), serial(source.serial()) {}
@@ -30,6 +32,7 @@ struct Shape {
     Object* carrier = nullptr;    ///< The nearest object, from its own up, with a rigid body or a controller.
     DynamicBody* body = nullptr;  ///< Set while forces move it.
     btDbvtNode* leaf = nullptr;
+    ShapeTree* filedIn = nullptr;  ///< The tree that holds the leaf.
     bool isStale = false;
     std::uint64_t revision = 0;  ///< Differs after each refresh.
 };

@@ -20,16 +20,20 @@ struct Collector final : btDbvt::ICollide {
 
 void ShapeTree::update(Shape& shape) {
     if (!shape.geometry) return remove(shape);
+    if (shape.filedIn && shape.filedIn != this) shape.filedIn->remove(shape);
     btDbvtVolume roomy = expanded(shape.bounds, slack);
     if (!shape.leaf) {
         shape.leaf = tree.insert(roomy, &shape);
+        shape.filedIn = this;
     } else if (!shape.leaf->volume.Contain(shape.bounds)) {
         tree.update(shape.leaf, roomy);
     }
 }
 
 void ShapeTree::remove(Shape& shape) {
-    if (shape.leaf) tree.remove(std::exchange(shape.leaf, nullptr));
+    if (!shape.leaf || shape.filedIn != this) return;
+    tree.remove(std::exchange(shape.leaf, nullptr));
+    shape.filedIn = nullptr;
 }
 
 std::vector<Shape*> ShapeTree::within(const btDbvtVolume& volume) const {
