@@ -1,5 +1,6 @@
 #include "player/noise/body_voice.h"
 
+#include "platform/run.h"
 #include "platform/time.h"
 #include "player/life/hit_messages.h"
 #include "player/life/life_script.h"
@@ -12,7 +13,10 @@ namespace {
 constexpr float secondsToFall = 0.9f;
 constexpr float secondsToFirstSnore = 2.5f;
 
-int voicesGiven = 0;
+/// Belongs to the run, so that every run deals out the same voices.
+struct VoicesGiven final : System {
+    int count = 0;
+};
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void BodyVoice::describe(Type<BodyVoice>& type) {
 }
 
 void BodyVoice::onStart() {
-    if (!pain.empty()) ownPain = pain[voicesGiven++ % pain.size()];
+    if (!pain.empty()) ownPain = pain[runSystem<VoicesGiven>().count++ % pain.size()];
     if (isFemale && femalePain) ownPain = femalePain;
 }
 
