@@ -27,6 +27,7 @@ void PhysicsSystem::removeShape(Shape& shape) {
     tree.remove(shape);
     cameraTree.remove(shape);
     if (shape.isStale) std::erase(staleShapes, &shape);
+    reportingShapes.erase(shape.serial);
     liveShapes.erase(std::uint64_t{shape.serial});
 }
 
@@ -61,6 +62,11 @@ void PhysicsSystem::findCarrier(Shape& shape) {
     Object* object = &shape.collider->object();
     while (object && !carriers.contains(object)) object = object->parent().get();
     shape.carrier = object;
+    if (object && !shape.isCameraVolume()) {
+        reportingShapes.try_emplace(shape.serial, &shape);
+    } else {
+        reportingShapes.erase(shape.serial);
+    }
 
     DynamicBody* body = nullptr;
     if (object && shape.isSolid() && shape.form.isConvex()) {
@@ -106,8 +112,8 @@ void PhysicsSystem::releaseShapesBelow(Object& object) {
 void PhysicsSystem::onPhysicsStep() {
     dynamics.step(shapes());
     const ShapeTree& settled = shapes();
-    for (const auto& [serial, shape] : liveShapes) {
-        if (shape.carrier && shape.geometry && !shape.isCameraVolume()) events.detect(shape, settled);
+    for (const auto& [serial, shape] : reportingShapes) {
+        if (shape->geometry) events.detect(*shape, settled);
     }
     events.raise();
 }

@@ -38,6 +38,8 @@ private:
     void wakeBodiesAround(const Shape& shape);
 
     std::map<std::uint64_t, Shape> liveShapes;
+    /// The shapes that report their contacts, by serial so that they report in the same order every run.
+    std::map<std::uint64_t, Shape*> reportingShapes;
     std::vector<Shape*> staleShapes;
     std::unordered_map<const Object*, std::vector<Carrier>> carriers;
     std::uint64_t lastRevision = 0;
