@@ -12,8 +12,9 @@ constexpr float hazeKnee = 0.9f;
 
 constexpr int shadowUnit = 1;
 constexpr int colorMapUnit = 2;
-/// Shaders come in steps of this many lamps.
-constexpr int lampStep = 2;
+/// Shaders come in steps of this many lamps. One: a face near a single lamp would otherwise work out an unlit second
+/// one for every pixel, while the shaders are compiled once per machine.
+constexpr int lampStep = 1;
 
 /// Without a graphics card every instruction counts, so each draw gets a shader with only what it needs.
 struct Features {
