@@ -34,11 +34,15 @@ out vec3 vSunlit;
 out vec3 vShadow;
 #endif
 #if LAMPS > 0
-out vec3 vAlbedo;
-out vec3 vNormal;
 // Two for each: its place seen from the eye and 1 / range², then its colour.
 uniform vec4 uLamps[LAMPS * 2];
-flat out vec4 vLamps[LAMPS * 2];
+// The albedo, and how far the face looks up.
+out vec4 vAlbedoAndUp;
+// For each lamp, the parts of its light that are linear in the place on a face, and so can be interpolated: its reach
+// but for the term in the distance from the eye squared, and how squarely the face looks at it.
+out vec2 vLampTerms[LAMPS];
+// Each lamp's colour, and 1 / range².
+flat out vec4 vLampColors[LAMPS];
 #endif
 #if COLOR_MAP
 out vec2 vColorMap;
@@ -100,7 +104,8 @@ void main() {
     // As if the two were added as light, not as sRGB values.
     vec3 sunlit = albedo * (sqrt(ambient * ambient + uSun * uSun * max(facing, 0.0) * 1.2) - ambient);
     vShaded = vec4(albedo * ambient + color.rgb * glow, color.a);
-    vFromEye = position - uEye;
+    vec3 fromEye = position - uEye;
+    vFromEye = fromEye;
     vAir = uAir;
     vFogAndLampShade = uFogAndLampShade;
 #if SHADOWS
@@ -110,9 +115,17 @@ void main() {
     vShaded.rgb += sunlit;
 #endif
 #if LAMPS > 0
-    vAlbedo = albedo;
-    vNormal = normal;
-    vLamps = uLamps;
+    vAlbedoAndUp = vec4(albedo, max(normal.y, 0.0));
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec3 place = uLamps[lamp * 2].xyz;
+        float inverseRange2 = uLamps[lamp * 2].w;
+        // |place - vFromEye|² = |place|² - 2 place·vFromEye + |vFromEye|², and only the last is not linear.
+        float reach = 1.0 - inverseRange2 * (dot(place, place) - 2.0 * dot(place, fromEye));
+        // The lamp's height over the face stands in for the angle of its light, which would take a square root.
+        float facing = dot(normal, place - fromEye) * 0.45 + 0.25;
+        vLampTerms[lamp] = vec2(reach, facing);
+        vLampColors[lamp] = vec4(uLamps[lamp * 2 + 1].rgb, inverseRange2);
+    }
 #endif
 #if COLOR_MAP
     vColorMap = (position.xz - uColorMapPlace.xy) * uColorMapPlace.zw;
@@ -131,9 +144,9 @@ in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
 #endif
 #if LAMPS > 0
-in vec3 vAlbedo;
-in vec3 vNormal;
-flat in vec4 vLamps[LAMPS * 2];
+in vec4 vAlbedoAndUp;
+in vec2 vLampTerms[LAMPS];
+flat in vec4 vLampColors[LAMPS];
 #endif
 #if COLOR_MAP
 in vec2 vColorMap;
@@ -144,6 +157,7 @@ out vec4 oColor;
 void main() {
     vec3 color = vShaded.rgb;
     float unshaded = 1.0;
+    float distance2 = dot(vFromEye, vFromEye);
 #if SHADOWS
     vec2 offCentre = abs(vShadow.xy - 0.5);
     float beyondMap = clamp(max(offCentre.x, offCentre.y) * 16.0 - 7.0, 0.0, 1.0);
@@ -153,20 +167,17 @@ void main() {
 #if LAMPS > 0
     vec3 lamplight = vec3(0.0);
     for (int lamp = 0; lamp < LAMPS; ++lamp) {
-        vec3 toLamp = vLamps[lamp * 2].xyz - vFromEye;
-        float reach = max(1.0 - dot(toLamp, toLamp) * vLamps[lamp * 2].w, 0.0);
-        // The lamp's height over the face stands in for the angle of its light, which would take a square root.
-        float facing = clamp(dot(vNormal, toLamp) * 0.45 + 0.25, 0.0, 1.0);
-        lamplight += vLamps[lamp * 2 + 1].rgb * (reach * reach * facing);
+        float reach = max(vLampTerms[lamp].x - vLampColors[lamp].w * distance2, 0.0);
+        lamplight += vLampColors[lamp].rgb * (reach * reach * clamp(vLampTerms[lamp].y, 0.0, 1.0));
     }
     // Pools that overlap level off instead of burning out.
     lamplight *= inversesqrt(1.0 + 0.55 * dot(lamplight, lamplight));
-    color += vAlbedo * lamplight * mix(1.0, unshaded, vFogAndLampShade.a * max(vNormal.y, 0.0));
+    color += vAlbedoAndUp.rgb * lamplight * mix(1.0, unshaded, vFogAndLampShade.a * vAlbedoAndUp.a);
 #endif
 #if COLOR_MAP
     color *= texture(uColorMap, vColorMap).rgb;
 #endif
-    vec2 depth = vAir.xy * length(vFromEye);
+    vec2 depth = vAir.xy * sqrt(distance2);
     float clarity = exp(-depth.y * depth.y) * (1.0 - vAir.z * depth.x / (depth.x + vAir.w));
     oColor = vec4(mix(vFogAndLampShade.rgb, color, clarity), vShaded.a);
 }
