@@ -25,15 +25,14 @@ vec3 at(vec2 offset) { return texture(uPicture, (gl_FragCoord.xy + offset) * vPi
 float weight(vec3 change) { return dot(abs(change), vec3(0.35, 0.45, 0.2)); }
 )";
 
-// Copies the picture, and marks its edges in the depth buffer. A software rasteriser runs both sides of any branch, but
-// it does skip pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading.
+// Marks the picture's edges in the depth buffer. A software rasteriser runs both sides of any branch, but it does skip
+// pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading.
 constexpr const char* markFragment = R"(
 void main() {
     vec2 outwards = 4.0 * fract(gl_FragCoord.xy * 0.5) - 2.0;
     vec3 own = at(vec2(0.0));
     vec3 change = fwidth(own) + abs(at(vec2(outwards.x, 0.0)) - own) + abs(at(vec2(0.0, outwards.y)) - own);
     gl_FragDepth = step(0.05, weight(change));
-    oColor = vec4(own, 1.0);
 }
 )";
 
@@ -106,12 +105,15 @@ void SceneTarget::copyTo(GLuint output, glm::ivec2 outputSize) {
 }
 
 void SceneTarget::filterEdges() {
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothed.framebuffer);
+    // A copy costs far less than a shader that writes every pixel.
+    gl::copy(drawn.framebuffer, size, smoothed.framebuffer, size);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, drawn.picture);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     runFilter(markEdges, markFragment);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     runFilter(blendEdges, blendFragment);
     glBindTexture(GL_TEXTURE_2D, 0);
