@@ -26,13 +26,14 @@ float weight(vec3 change) { return dot(abs(change), vec3(0.35, 0.45, 0.2)); }
 )";
 
 // Marks the picture's edges in the depth buffer. A software rasteriser runs both sides of any branch, but it does skip
-// pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading.
+// pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading. Steps fainter
+// than the mark's threshold, mostly far off in haze, show no staircase worth the cost of smoothing.
 constexpr const char* markFragment = R"(
 void main() {
     vec2 outwards = 4.0 * fract(gl_FragCoord.xy * 0.5) - 2.0;
     vec3 own = at(vec2(0.0));
     vec3 change = fwidth(own) + abs(at(vec2(outwards.x, 0.0)) - own) + abs(at(vec2(0.0, outwards.y)) - own);
-    gl_FragDepth = step(0.05, weight(change));
+    gl_FragDepth = step(0.08, weight(change));
 }
 )";
 
