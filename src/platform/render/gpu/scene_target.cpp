@@ -40,10 +40,11 @@ void main() {
 // A slanted edge is a staircase. A pixel on one looks along its step for both ends, and takes as much of the pixel
 // across the edge as the straight line between them would cover.
 constexpr const char* blendFragment = R"(
-// Pixels to the end of the step; negative if this side's colour takes over there.
+// Pixels to the end of the step; negative if this side's colour takes over there. A longer step is blended as if it
+// ended at the walk's last pixel, which does not show, and every pixel on an edge would pay for a longer walk.
 float walk(vec2 stride, vec2 across, vec3 sum, vec3 towardsOther) {
     float pixels = 1.0, strayed = 0.0;
-    for (; pixels < 12.0; pixels += pixels < 3.0 ? 1.0 : pixels < 7.0 ? 2.0 : 3.0) {
+    for (; pixels < 10.0; pixels += pixels < 3.0 ? 1.0 : pixels < 7.0 ? 2.0 : 3.0) {
         strayed = dot(at(stride * pixels) + at(stride * pixels + across) - sum, towardsOther);
         if (abs(strayed) > 0.5) break;
     }
