@@ -26,13 +26,14 @@ float weight(vec3 change) { return dot(abs(change), vec3(0.35, 0.45, 0.2)); }
 )";
 
 // Marks the picture's edges in the depth buffer. A software rasteriser runs both sides of any branch, but it does skip
-// pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading. Steps fainter
-// than the mark's threshold, mostly far off in haze, show no staircase worth the cost of smoothing.
+// pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading; the one
+// diagonally outwards lies across both of the quad's borders at this pixel, and so stands for the other two. Steps
+// fainter than the mark's threshold, mostly far off in haze, show no staircase worth the cost of smoothing.
 constexpr const char* markFragment = R"(
 void main() {
     vec2 outwards = 4.0 * fract(gl_FragCoord.xy * 0.5) - 2.0;
     vec3 own = at(vec2(0.0));
-    vec3 change = fwidth(own) + abs(at(vec2(outwards.x, 0.0)) - own) + abs(at(vec2(0.0, outwards.y)) - own);
+    vec3 change = fwidth(own) + abs(at(outwards) - own);
     gl_FragDepth = step(0.08, weight(change));
 }
 )";
@@ -44,7 +45,7 @@ constexpr const char* blendFragment = R"(
 // ended at the walk's last pixel, which does not show, and every pixel on an edge would pay for a longer walk.
 float walk(vec2 stride, vec2 across, vec3 sum, vec3 towardsOther) {
     float pixels = 1.0, strayed = 0.0;
-    for (; pixels < 10.0; pixels += pixels < 3.0 ? 1.0 : pixels < 7.0 ? 2.0 : 3.0) {
+    for (; pixels < 10.0; pixels += pixels < 2.0 ? 1.0 : pixels < 4.0 ? 2.0 : 3.0) {
         strayed = dot(at(stride * pixels) + at(stride * pixels + across) - sum, towardsOther);
         if (abs(strayed) > 0.5) break;
     }
