@@ -33,8 +33,11 @@ long residentMegabytes() {
     return residentPages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
-Script scriptFor(const std::string& scene) {
-    const auto walkthrough = content::defaultFolder() / "../tests/walkthroughs" / (scene + ".play");
+/// A scene's walkthrough stands in the tree of the content that it plays, which need not be the game's own.
+Script scriptFor(const Options& options, const std::string& scene) {
+    const auto contentFolder =
+        options.contentFolders.empty() ? content::defaultFolder() : options.contentFolders.back();
+    const auto walkthrough = contentFolder / "../tests/walkthroughs" / (scene + ".play");
     if (std::filesystem::exists(walkthrough)) return readScript(walkthrough);
     return {{scene, "start " + scene, {"start", scene}}, {scene, "wait 10", {"wait", "10"}}};
 }
@@ -48,7 +51,7 @@ void showLoader(const Options& options) {
 
 void benchScene(const Options& options, const std::string& scene, int drawEvery) {
     Driver driver(options);
-    const Script script = scriptFor(scene);
+    const Script script = scriptFor(options, scene);
     std::optional<double> load;
     std::vector<double> simulation, drawing, triangles;
 
