@@ -7,9 +7,9 @@ namespace {
 
 /// For fireballs and for lit translucent solids: they are too few to be worth compiling a shader for each count.
 constexpr int fixedLamps = 4;
-/// A software rasteriser starts on the pixels only at a flush, and can then work while the next vertices are done.
-/// There are few flushes, since each batch that waits ties up memory.
-constexpr std::array flushAfterTriangles{3000, 11000};
+/// A software rasteriser starts on the pixels only at a flush, and can then shade one batch while the next one's vertices
+/// are done. Batches of this size keep both sides busy; much smaller ones cost more in handing over than they gain.
+constexpr int flushEveryTriangles = 2000;
 constexpr float lampGain = 1.3f;
 /// The last of a lamp's range is too dim to be worth a place in the shader.
 constexpr float usefulRangeShare = 0.92f;
@@ -83,12 +83,12 @@ SolidPass::SolidPass(const DrawList& list, const View& seenFrom, const ShadowMap
 
 void SolidPass::drawOpaque() {
     glEnable(GL_CULL_FACE);
-    std::size_t flushes = 0;
+    int nextFlush = flushEveryTriangles;
     for (const Item& item : opaque) {
         draw(*item.solid);
-        if (flushes == flushAfterTriangles.size() || triangles < flushAfterTriangles[flushes]) continue;
+        if (triangles < nextFlush) continue;
         glFlush();
-        ++flushes;
+        nextFlush = triangles + flushEveryTriangles;
     }
 }
 
