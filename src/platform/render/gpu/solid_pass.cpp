@@ -7,8 +7,8 @@ namespace {
 
 /// For fireballs and for lit translucent solids: they are too few to be worth compiling a shader for each count.
 constexpr int fixedLamps = 4;
-/// A software rasteriser starts on the pixels only at a flush, and can then shade one batch while the next one's vertices
-/// are done. Batches of this size keep both sides busy; much smaller ones cost more in handing over than they gain.
+/// A software rasteriser starts on the pixels only at a flush, and can then shade one batch while the next is set up.
+/// Batches of this size keep both sides busy; much smaller ones cost more in handing over than they gain.
 constexpr int flushEveryTriangles = 2000;
 constexpr float lampGain = 1.3f;
 /// The last of a lamp's range is too dim to be worth a place in the shader.
