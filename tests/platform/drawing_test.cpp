@@ -78,6 +78,23 @@ TEST(Drawing, ColourAlphaFogAndTheTopCameraDecideWhatShows) {
     EXPECT_EQ(render::fogDensity(), 0);
 }
 
+TEST(Drawing, ASlantedEdgeIsSmoothedAndAllElseKeptAsDrawn) {
+    TestRun run(smallScreen);
+    run.load(R"(objects:
+      - {name: Light, Environment: {light: {showsSky: false, haze: 0, fog: "#0000ff"}}}
+      - {name: Eye, tag: MainCamera, Camera: {}}
+      - {name: Block, at: [0, 0, 4], rotation: [0, 0, 25], Model: {model: test_block}})");
+    int blended = 0, pure = 0, other = 0;
+    for (const Rgba8& pixel : render::capture().pixels) {
+        const bool isMix = pixel.g == 0 && std::abs(pixel.r + pixel.b - 255) <= 2;
+        const bool isPure = isMix && (pixel.r == 255 || pixel.b == 255);
+        (isPure ? pure : isMix ? blended : other)++;
+    }
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(blended, 40) << "the block's four edges are softened";
+    EXPECT_GT(pure, 160 * 90 - 400);
+}
+
 TEST(Drawing, ThickFogHoldsTheHorizonAndLeavesTheSkyItsOwnColours) {
     TestRun run(smallScreen);
     run.load(R"(objects:

@@ -17,8 +17,8 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // Depth belongs to the 3D pass's own target.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The 3D pass has a target of its own; the edge filter marks the pixels that it smooths in this one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 /// SDL falls back on its offscreen driver unasked, and a player would then wait for a window that never comes.

@@ -75,6 +75,14 @@ void copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLbitf
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
+bool hasDepth(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, framebuffer == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits > 0;
+}
+
 Target::Target(glm::ivec2 pixels, Format format) : size(pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (format.samples > 0) {

@@ -62,6 +62,8 @@ void allocate(const Texture& texture, GLenum format, glm::ivec2 size, GLint filt
 void attribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset);
 /// Leaves `to` bound.
 void copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize, GLbitfield what = GL_COLOR_BUFFER_BIT);
+/// Whether the framebuffer, 0 for the window's, has a depth buffer. Leaves it bound.
+bool hasDepth(GLuint framebuffer);
 
 /// Something to draw into.
 class Target {

@@ -143,12 +143,13 @@ void Painter::rehearse() {
         const DrawList list = samples.litBy(lamps);
         drawView(list, view, ShadowMap::around(view, list));
     }
-    const gl::Target output(size, {});
+    // As the window and the offscreen target have, so that the edge filter takes the same way.
+    const gl::Target output(size, {.hasDepth = true});
     scene->copyTo(output.framebuffer, size);
 }
 
 GLuint Painter::offscreen() {
-    if (!unseen || unseen->size != screen::size()) unseen.emplace(screen::size(), gl::Target::Format{});
+    if (!unseen || unseen->size != screen::size()) unseen.emplace(screen::size(), gl::Target::Format{.hasDepth = true});
     return unseen->framebuffer;
 }
 

@@ -25,16 +25,18 @@ vec3 at(vec2 offset) { return texture(uPicture, (gl_FragCoord.xy + offset) * vPi
 float weight(vec3 change) { return dot(abs(change), vec3(0.35, 0.45, 0.2)); }
 )";
 
-// Marks the picture's edges in the depth buffer. A software rasteriser runs both sides of any branch, but it does skip
-// pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no reading; the one
-// diagonally outwards lies across both of the quad's borders at this pixel, and so stands for the other two. Steps
-// fainter than the mark's threshold, mostly far off in haze, show no staircase worth the cost of smoothing.
+// Copies the picture, and marks its edges in the depth buffer. A software rasteriser runs both sides of any branch,
+// but it does skip pixels that fail the depth test. Two of a pixel's neighbours are in its own quad, and need no
+// reading; the one diagonally outwards lies across both of the quad's borders at this pixel, and so stands for the
+// other two. Steps fainter than the mark's threshold, mostly far off in haze, show no staircase worth the cost of
+// smoothing.
 constexpr const char* markFragment = R"(
 void main() {
     vec2 outwards = 4.0 * fract(gl_FragCoord.xy * 0.5) - 2.0;
     vec3 own = at(vec2(0.0));
     vec3 change = fwidth(own) + abs(at(outwards) - own);
     gl_FragDepth = step(0.08, weight(change));
+    oColor = vec4(own, 1.0);
 }
 )";
 
@@ -97,26 +99,28 @@ void SceneTarget::bind() const {
 }
 
 void SceneTarget::copyTo(GLuint output, glm::ivec2 outputSize) {
-    if (smoothing == Smoothing::edgeFilter) {
-        filterEdges();
-    } else {
+    if (smoothing == Smoothing::samples) {
         // Samples can only be resolved into a target of the same size and format, which the window need not be.
         gl::copy(drawn.framebuffer, size, smoothed.framebuffer, size);
+        gl::copy(smoothed.framebuffer, size, output, outputSize);
+    } else if (outputSize == size && gl::hasDepth(output)) {
+        // Each copy of the whole picture stalls the rasteriser, so the filter writes straight into the output.
+        filterEdges(output);
+    } else {
+        filterEdges(smoothed.framebuffer);
+        gl::copy(smoothed.framebuffer, size, output, outputSize);
     }
-    gl::copy(smoothed.framebuffer, size, output, outputSize);
     glViewport(0, 0, outputSize.x, outputSize.y);
 }
 
-void SceneTarget::filterEdges() {
-    // A copy costs far less than a shader that writes every pixel.
-    gl::copy(drawn.framebuffer, size, smoothed.framebuffer, size);
+void SceneTarget::filterEdges(GLuint into) {
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
+    glViewport(0, 0, size.x, size.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, drawn.picture);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     runFilter(markEdges, markFragment);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     runFilter(blendEdges, blendFragment);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -25,7 +25,8 @@ public:
     const Smoothing smoothing;
 
 private:
-    void filterEdges();
+    /// Into a target of this one's size that has a depth buffer.
+    void filterEdges(GLuint into);
     void runFilter(std::optional<gl::Program>& program, const char* source);
 
     gl::Target drawn;
