@@ -152,7 +152,7 @@ TEST(Crawler, DruggedOneKeepsToItsTrailUnderFire) {
 
 TEST(Dog, LiesDownAtALongStopAndDropsWhenDarted) {
     CreatureYard yard;
-    CreatureAgent& dog = yard.creature("{prefab: dog, pause: 85}");
+    CreatureAgent& dog = yard.creature("{prefab: dog, pause: 85, sentry: true}");
     EXPECT_TRUE(yard.until(2, [&] { return yard.plays(dog, "idle"); }));
     EXPECT_TRUE(yard.until(3, [&] { return yard.plays(dog, "get up"); }));
 

@@ -50,6 +50,20 @@ TEST(SoldierSight, AlertsNeighboursWithinTwentyMetresAndCountsEachWitnessOnce) {
     EXPECT_TRUE(LifeScript::isPlayerOnPursuit);
 }
 
+TEST(SoldierFight, AGuardHitFromOutOfSightStandsDownUntilTheAlarmCallsHimToTheLastKnownPlace) {
+    GuardYard yard;
+    yard.placePlayer(0, -17);
+    auto& guard = yard.person("{prefab: soldier}");
+    yard.wait(0.5f);
+    AgentNavMeshScript::targetLastKnownPosition = &yard.player();
+    guard.object().send("BulletHit", 5.0f);
+    yard.wait(0.6f);
+    EXPECT_FALSE(guard.isOnAlertPursuit);
+    EXPECT_TRUE(guard.isPatroling);
+    EXPECT_TRUE(yard.until(2, [&] { return guard.isOnAlertPursuit; }));
+    EXPECT_EQ(guard.targetPlayer.get(), &yard.player());
+}
+
 TEST(SoldierFight, ASquadChasesThroughADoorwayAndRoundTheCorner) {
     GuardYard yard;
     yard.placePlayer(0, 10);

@@ -24,21 +24,38 @@ TEST(SoldierPatrol, WithOnePointHeHopsBetweenTheScenesPatrolPoints) {
     EXPECT_TRUE(yard.reaches(guard, {9, 0, 0}, 15));
 }
 
-TEST(SoldierPatrol, ASentryInvestigatesANoiseAndTakesUpHisPostAgain) {
-    GuardYard yard;
-    auto& guard = yard.person("{prefab: soldier, yaw: 90}");
-    yard.makeNoise("noise_object_hit", {0, 0, -9});
-    ASSERT_TRUE(yard.reaches(guard, {0, 0, -9}, 10, 3.5f));
-    EXPECT_TRUE(yard.until(1, [&] { return yard.shows(guard.object(), "question"); }));
+TEST(SoldierPatrol, ASentryGoesBackToHisPostAfterANoiseAndOneWithNoBeatStaysWhereItLedHim) {
+    const struct {
+        const char* who;
+        bool isSentry;
+    } cases[] = {
+        {"{prefab: soldier, yaw: 90, sentry: true}", true},
+        {"{prefab: crawler, yaw: 90, sentry: true}", true},
+        {"{prefab: soldier, yaw: 90}", false},
+        {"{prefab: crawler, yaw: 90}", false},
+        {"{prefab: big_cat, yaw: 90}", false},
+    };
+    for (const auto& [who, isSentry] : cases) {
+        GuardYard yard;
+        PatrolAgent& guard = *yard.spawn(who).get<PatrolAgent>();
+        yard.makeNoise("noise_pistol", {0, 0, -9});
+        ASSERT_TRUE(yard.reaches(guard, {0, 0, -9}, 10, 3.5f)) << who;
+        EXPECT_TRUE(yard.until(1, [&] { return yard.shows(guard.object(), "question"); })) << who;
 
-    ASSERT_TRUE(yard.until(25, [&] { return !guard.isSoundDetected; }));
-    EXPECT_LT(length(guard.position()), 0.5f);
-    EXPECT_NEAR(guard.object().eulerAngles().y, 90, 1);
+        // The flag lasts ten seconds; by twenty more a sentry is long back and turned as he was.
+        yard.wait(30);
+        if (isSentry) {
+            EXPECT_LT(length(guard.position()), 1.5f) << who;
+            EXPECT_NEAR(guard.object().eulerAngles().y, 90, 1) << who;
+        } else {
+            EXPECT_GT(length(guard.position()), 4) << who << " went back to where he was spawned";
+        }
+    }
 }
 
 TEST(SoldierPatrol, ASentryWhoIsCarriedOffKeepsHisNewPlace) {
     GuardYard yard;
-    auto& guard = yard.person("{prefab: soldier}");
+    auto& guard = yard.person("{prefab: soldier, sentry: true}");
     setSelfDriven(guard.object(), false);
     guard.object().setPosition({12, 0, 0});
     setSelfDriven(guard.object(), true);

@@ -96,6 +96,25 @@ TEST_F(Navigation, StopOutlastsNewDestinations) {
     EXPECT_LE(agent.remainingDistance(), 2);
 }
 
+TEST_F(Navigation, AStopForAMomentKeepsThePaceAndALongOneLosesIt) {
+    NavAgent& agent = addAgent({-15, 0, 10}, "speed: 3.5, acceleration: 8");
+    const auto speedAfterStop = [&](int framesStopped) {
+        agent.resume();
+        agent.setDestination({15, 0, 10});
+        game.wait(1);
+        agent.stop();
+        for (int frame = 0; frame < framesStopped; ++frame) game.frame();
+        EXPECT_EQ(agent.velocity(), Vec3{0}) << "it stands while stopped";
+        agent.resume();
+        agent.setDestination({15, 0, 10});
+        game.frame();
+        return length(agent.velocity());
+    };
+    EXPECT_GT(speedAfterStop(1), 3);
+    agent.object().setPosition({-15, 0, 10});
+    EXPECT_LT(speedAfterStop(60), 0.5f);
+}
+
 TEST_F(Navigation, BadCallsAreRefusedAndEnablingSnaps) {
     NavAgent& agent = addAgent({500, 0, 0});
     EXPECT_FALSE(agent.setDestination({1, 0, 5}));

@@ -97,9 +97,16 @@ TEST(ControllerSetup, AScanIgnoresKeysTimesOutAndClears) {
                    tap DoneButton
                    expect scene == MainScene)");
 
-    // It was left in remap mode.
+    // It was left in remap mode, and so it opens again: the first press leaves it and saves.
+    const std::filesystem::path saved = files::userFolder() / "Controller_0/input_config.xml";
+    std::filesystem::remove(saved);
     scene::load("ControllerSetupMenu");
-    game.script("frames 2\nexpect static XControlSetup.isRemapMode == false");
+    game.script(R"(frames 2
+                   expect static XControlSetup.isRemapMode == true
+                   tap RemapButton
+                   expect static XControlSetup.isRemapMode == false
+                   expect text RemapButton/Label == Remap)");
+    EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 TEST(ControllerSetup, TheCursorReachesEveryControl) {

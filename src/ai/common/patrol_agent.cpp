@@ -72,7 +72,7 @@ void PatrolAgent::layOutBeat() {
         if (!patrolPoint2) patrolPoint2 = patrolRoute[1 % patrolRoute.size()];
     }
     if (!originPatrolPoint && followsPlayer) SetAllPatrolPoints(scene::find(mainPlayerName));
-    if (!originPatrolPoint) isOnOnePosition = true;
+    // Only a sentry has a post. Anyone else with no beat stands wherever a noise last led him.
     if (isOnOnePosition) {
         originPatrolPoint = post = scene::create("SentryPost");
         post->setPosition(position());

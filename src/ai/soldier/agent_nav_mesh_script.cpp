@@ -103,7 +103,6 @@ void AgentNavMeshScript::lieStill() {
     if (agentLife->isAwakeAndAlive()) return;
     standDown();
     isOnPursuit = isSoundDetected = agentLife->isAttacked = false;
-    alarmSteps = 0;
     if (isAlly()) targetLastKnownPosition = nullptr;
 }
 

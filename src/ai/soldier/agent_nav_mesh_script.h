@@ -91,7 +91,6 @@ private:
 
     Ref<RpgCharachterScript> playerRpgObject;
     float storedStoppingDistance = 1;
-    int alarmSteps = 0;  ///< Until a neighbour's alarm reaches him; 0 while none is on its way.
 
     bool isOnPursuit = false;
     Ref<Object> currentTargetPlayer;

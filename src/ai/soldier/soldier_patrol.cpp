@@ -9,7 +9,7 @@ namespace zel {
 namespace {
 
 constexpr float alarmRange = 20;
-constexpr int alarmDelay = stepsIn(1.5f);
+constexpr float alarmDelay = 1.5f;  ///< Seconds.
 constexpr int searchSpread = 6;
 constexpr float chaseStoppingDistance = 2;
 constexpr int boredFromWaitCount = 20;
@@ -72,12 +72,13 @@ void AgentNavMeshScript::lookForEnemies() {
 void AgentNavMeshScript::heedNeighbours() {
     if (!agentLife->isAttacked && isBumpedByPlayer()) isOnAlertPursuit = true;
 
-    if (alarmSteps == 0) {
-        if (isPatroling && isWithinAlarm()) alarmSteps = alarmDelay;
-    } else if (--alarmSteps == 0 && targetLastKnownPosition) {
+    // One call in every step that finds him near: several are on their way at once, and each acts alone.
+    if (!isPatroling || !isWithinAlarm()) return;
+    after(alarmDelay, [this] {
+        if (!targetLastKnownPosition) return;
         isOnAlertPursuit = true;
         targetPlayer = targetLastKnownPosition;
-    }
+    });
 }
 
 bool AgentNavMeshScript::isWithinAlarm() const {

@@ -81,9 +81,8 @@ bool AgentNavMeshScript::keepOrChangeTarget() {
     if (!targetPlayer || !targetPlayer->isActive()) targetPlayer = FindClosestTarget();
     const bool isInSight = targetPlayer && isTargetOnSight(*targetPlayer);
     if (noLooking || !shouldPickAgain(isInSight && isAhead(*targetPlayer))) return isInSight;
+    // With no one in sight he stands down; the neighbours' alarm may call him back to the last known place.
     targetPlayer = FindClosestVisibleTarget();
-    // Were he to stand down here, the alarm would call him straight back, and he would stop and start every six steps.
-    if (!targetPlayer && isWithinAlarm()) targetPlayer = targetLastKnownPosition;
     return targetPlayer && isTargetOnSight(*targetPlayer);
 }
 

@@ -64,7 +64,7 @@ Vec3 NavAgent::destination() const {
 void NavAgent::stop() {
     if (!walker) return;
     stopped = true;
-    walker->halt();
+    walker->pause();
 }
 
 void NavAgent::resume() {

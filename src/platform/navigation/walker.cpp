@@ -64,6 +64,11 @@ void Walker::setDestination(Vec3 point) {
     isUnderWay = true;
 }
 
+void Walker::pause() {
+    if (currentVelocity != Vec3{0}) keptVelocity = currentVelocity;
+    currentVelocity = Vec3{0};
+}
+
 void Walker::resetPath() {
     if (placed && wanted) route.dropGoal();
     wanted.reset();

@@ -20,7 +20,10 @@ public:
 
     void setDestination(Vec3 point);
     void resetPath();
-    void halt() { currentVelocity = Vec3{0}; }
+    void halt() { currentVelocity = keptVelocity = Vec3{0}; }
+    /// Stands still at once, but keeps the speed it had for a while, as if braking: sent on again within a moment,
+    /// it does not start from rest.
+    void pause();
     bool hasPath() const { return isUnderWay; }
     Vec3 destination() const { return onFloor(route.goal()); }
     float remainingDistance() const { return route.length(); }
@@ -50,6 +53,7 @@ private:
     std::optional<Vec3> wanted;  ///< The destination as it was asked for. It is kept after arrival.
     bool isUnderWay = false;
     Vec3 currentVelocity{0};
+    Vec3 keptVelocity{0};  ///< What a pause took away, fading.
 
     // The object's pose as it was left, to tell when game code has changed it.
     Vec3 knownPosition{0};

@@ -26,7 +26,9 @@ constexpr float slowSpeed = 1;
 void Walker::advance(const Crowd& crowd, const Presence& self, float seconds) {
     if (isWalking() && route.length() <= agent->stoppingDistance) isUnderWay = false;
     if (!isWalking()) {
-        halt();
+        currentVelocity = Vec3{0};
+        const float kept = length(keptVelocity);
+        keptVelocity *= kept > 0 ? std::max(kept - agent->acceleration * seconds, 0.0f) / kept : 0;
         heldUpSeconds = 0;
     }
     if (self.yields) {
@@ -50,7 +52,8 @@ Intent Walker::intent() const {
 
 float Walker::nextSpeed(const Intent& aim, float seconds) const {
     // It keeps its speed round a bend of up to a right angle, and none when it turns back.
-    const float kept = length(currentVelocity) * clamp01(1 + dot(normalized(currentVelocity), aim.direction));
+    const Vec3 moving = currentVelocity == Vec3{0} ? keptVelocity : currentVelocity;
+    const float kept = length(moving) * clamp01(1 + dot(normalized(moving), aim.direction));
     const float speed = moveTowards(kept, std::max(agent->speed, 0.0f), agent->acceleration * seconds);
     if (!agent->autoBraking) return speed;
     return std::min(speed, std::max(slowestApproach, std::sqrt(2 * agent->acceleration * aim.distanceToGo)));
@@ -73,6 +76,7 @@ void Walker::walk(const Intent& aim, float swerve, float seconds) {
         route.slideTo(route.position() + direction * step);
     }
     currentVelocity = direction * speed;
+    keptVelocity = Vec3{0};
     if (++framesWalked % framesBetweenShortCuts == 0) route.straighten();
 }
 

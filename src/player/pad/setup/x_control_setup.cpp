@@ -64,7 +64,6 @@ void XControlSetup::LoadControlSettings(int controller) {
 }
 
 void XControlSetup::onCreate() {
-    isRemapMode = false;
     analogLOrigPos = buttonANALOG_L->position();
     analogROrigPos = buttonANALOG_R->position();
 }
