@@ -54,6 +54,8 @@ public:
     void stop();
     /// One-shots do not count.
     bool isPlaying() const;
+    /// How many times the sound is heard from here now, as the clip or as one-shots.
+    int timesSounding(Sound sound) const;
 
 private:
     void onEnable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,8 @@ public:
     void present();
 
 private:
+    /// Throws `GraphicsError`, closed.
+    void open(const std::string& title, glm::ivec2 size, std::uint32_t flags, bool withDepth);
     void close();
 
     SDL_Window* handle = nullptr;

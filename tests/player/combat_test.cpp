@@ -1,3 +1,4 @@
+#include "player/noise/player_sfx_script.h"
 #include "player/yard.h"
 #include "state/mission/mission_monitor.h"
 
@@ -157,6 +158,18 @@ TEST(Melee, BlowsLandOnceByChargeAndSide) {
         EXPECT_EQ(enemy.isSleeping, each.sleeps);
         EXPECT_EQ(MissionMonitor::playerMeleeSleepHits, each.sleeps ? 1 : 0);
     }
+}
+
+TEST(Melee, ChargingSwishesThreeTimesWithTheBodysOwnSwish) {
+    Yard game;
+    GameDataScript::isSoundOn = true;
+    // A long sound in place of the swish, so that all three still sound when the charge is full.
+    const Sound swish = Sound::named("ambience_wind");
+    ASSERT_GT(swish.seconds(), 2);
+    game.component<PlayerSFXScript>("MainPlayer").swishSound = swish;
+    const AudioSource& voice = game.component<AudioSource>("MainPlayer");
+    game.script("hold MeleeZone 1.5");
+    EXPECT_EQ(voice.timesSounding(swish), 3);
 }
 
 }  // namespace

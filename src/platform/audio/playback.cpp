@@ -53,6 +53,12 @@ void AudioSystem::stopAllOf(const AudioSource& source) {
     }
 }
 
+int AudioSystem::timesSounding(const AudioSource& source, const Score& score) const {
+    return static_cast<int>(std::ranges::count_if(playbacks, [&](const std::shared_ptr<Playback>& each) {
+        return each->source.get() == &source && each->score.get() == &score && each->state == Playback::State::playing;
+    }));
+}
+
 void AudioSystem::release(const AudioSource& source) {
     for (const auto& each : playbacks) {
         if (each->source.get() != &source) continue;

@@ -43,6 +43,7 @@ public:
 
     std::shared_ptr<Playback> start(Playback playback);
     void stopAllOf(const AudioSource& source);
+    int timesSounding(const AudioSource& source, const Score& score) const;
     /// Lets the short sounds of a source ring on without it, and stops the rest.
     void release(const AudioSource& source);
 

@@ -51,6 +51,10 @@ bool AudioSource::isPlaying() const {
     return playback && playback->state == Playback::State::playing;
 }
 
+int AudioSource::timesSounding(Sound sound) const {
+    return sound ? runSystem<AudioSystem>().timesSounding(*this, *sound.score()) : 0;
+}
+
 void AudioSource::stopClip() {
     if (playback && !playback->isOver()) playback->state = Playback::State::stopped;
     playback.reset();

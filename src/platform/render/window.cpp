@@ -5,20 +5,20 @@
 
 #include "platform/input/events.h"
 #include "platform/log.h"
+#include "platform/render/gpu/scene_target.h"
 #include "platform/run.h"
 #include "platform/screen.h"
 
 namespace zel {
 namespace {
 
-void askForContext() {
+void askForContext(bool withDepth) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    // The 3D pass has a target of its own; the edge filter marks the pixels that it smooths in this one.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
 }
 
 /// SDL falls back on its offscreen driver unasked, and a player would then wait for a window that never comes.
@@ -71,9 +71,27 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
         close();
         throw GraphicsError("cannot open a window: there is no display");
     }
-    askForContext();
-    Uint32 flags = kind == Kind::offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (kind != Kind::offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (kind == Kind::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    open(title, size, flags, false);
+    // The 3D pass has a target of its own, and a graphics card smooths it there. Without one the edge filter marks
+    // the pixels that it smooths in the window's depth buffer, which only a new window can be given. Offscreen, the
+    // picture goes to a target of its own.
+    if (kind != Kind::offscreen && SceneTarget::bestSmoothing() == SceneTarget::Smoothing::edgeFilter) {
+        SDL_GL_DeleteContext(std::exchange(context, nullptr));
+        SDL_DestroyWindow(std::exchange(handle, nullptr));
+        open(title, size, flags, true);
+    }
+    if (kind != Kind::offscreen) SDL_ShowWindow(handle);
+    if (kind != Kind::offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log::warning("Pads are not available: {}", SDL_GetError());
+    }
+    SDL_GL_SetSwapInterval(kind == Kind::offscreen ? 0 : 1);
+}
+
+void Window::open(const std::string& title, glm::ivec2 size, Uint32 flags, bool withDepth) {
+    askForContext(withDepth);
     {
         const TolerantOfXErrors meanwhile;
         handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -85,10 +103,6 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
         close();
         throw GraphicsError(fmt::format("cannot start OpenGL ES 3.0: {}", reason));
     }
-    if (kind != Kind::offscreen && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        log::warning("Pads are not available: {}", SDL_GetError());
-    }
-    SDL_GL_SetSwapInterval(kind == Kind::offscreen ? 0 : 1);
 }
 
 Window::~Window() {

@@ -40,11 +40,7 @@ void RpgCharachterScript::PerformAttackPress() {
 
 void RpgCharachterScript::glowWithCharge() {
     if (meleeCharge != longestQuickCharge && meleeCharge != heavyCharge && meleeCharge != fullCharge - 1) return;
-    if (meleeCharge == longestQuickCharge) {
-        playerSounds->PlaySwishEffect();
-    } else {
-        playerSounds->PlayHeavySwishEffect();
-    }
+    playerSounds->PlaySwishEffect();
     if (!melleChargeParticles) return;
     melleChargeParticles->color = meleeCharge == longestQuickCharge ? mediumGlow : heavyGlow;
     melleChargeParticles->play();

@@ -28,7 +28,6 @@ void PlayerSFXScript::describe(Type<PlayerSFXScript>& type) {
     type.field("softStep1", &PlayerSFXScript::softStep1);
     type.field("meleeHit1", &PlayerSFXScript::meleeHit1);
     type.field("swishSound", &PlayerSFXScript::swishSound);
-    type.field("heavySwishSound", &PlayerSFXScript::heavySwishSound);
     type.field("gearChange", &PlayerSFXScript::gearChange);
     type.field("exclamation1", &PlayerSFXScript::exclamation1);
     type.field("skyEyeBeep", &PlayerSFXScript::skyEyeBeep);

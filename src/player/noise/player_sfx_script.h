@@ -25,7 +25,6 @@ public:
     Sound softStep1;
     Sound meleeHit1;
     Sound swishSound;
-    Sound heavySwishSound;  ///< As a blow is charged beyond a quick one.
     Sound gearChange;
     Sound exclamation1;
     Sound skyEyeBeep;
@@ -37,7 +36,6 @@ public:
     void PlayEmpEffect() { playOver(empSound, 1); }
     void PlayGearChange() { playOver(gearChange, 0.8f); }
     void PlaySwishEffect() { playOver(swishSound, 0.8f); }
-    void PlayHeavySwishEffect() { playOver(heavySwishSound ? heavySwishSound : swishSound, 0.8f); }
     void PlaySkyEyeEffect() { playOver(skyEyeBeep, 1); }
     void PlayExclAlert() { playOver(exclamation1, 1); }
 

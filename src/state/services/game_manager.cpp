@@ -1,6 +1,7 @@
 #include "state/services/game_manager.h"
 
 #include "platform/audio.h"
+#include "platform/content.h"
 #include "state/game_data.h"
 #include "state/mission/achievements.h"
 #include "state/mission_keys.h"
@@ -39,7 +40,8 @@ void report(std::string_view id, const std::function<void()>& reporting) {
     const bool wasComplete = services::achievementPercent(id) >= complete;
     reporting();
     if (!wasComplete && services::achievementPercent(id) >= complete && GameDataScript::isSoundOn) {
-        audio::play(Sound::named("ui_achievement"));
+        const std::string sting = content::config("sounds.achievement");
+        if (!sting.empty()) audio::play(Sound::named(sting));
     }
 }
 

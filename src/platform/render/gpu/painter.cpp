@@ -16,6 +16,11 @@ namespace {
 
 constexpr Color emptyScreen{0.05f, 0.06f, 0.08f};
 
+/// Only the edge filter marks pixels in the depth of what it writes to.
+bool needsOutputDepth() {
+    return SceneTarget::bestSmoothing() == SceneTarget::Smoothing::edgeFilter;
+}
+
 bool isFlat(const Camera* camera) {
     return camera->orthographicWidth > 0;
 }
@@ -144,12 +149,14 @@ void Painter::rehearse() {
         drawView(list, view, ShadowMap::around(view, list));
     }
     // As the window and the offscreen target have, so that the edge filter takes the same way.
-    const gl::Target output(size, {.hasDepth = true});
+    const gl::Target output(size, {.hasDepth = needsOutputDepth()});
     scene->copyTo(output.framebuffer, size);
 }
 
 GLuint Painter::offscreen() {
-    if (!unseen || unseen->size != screen::size()) unseen.emplace(screen::size(), gl::Target::Format{.hasDepth = true});
+    if (!unseen || unseen->size != screen::size()) {
+        unseen.emplace(screen::size(), gl::Target::Format{.hasDepth = needsOutputDepth()});
+    }
     return unseen->framebuffer;
 }
 
