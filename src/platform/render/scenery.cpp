@@ -25,7 +25,10 @@ SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole
     }
     for (const auto& [key, indices] : cells) {
         Chunk chunk{{}, static_cast<int>(mesh.indices.size()), static_cast<int>(indices.size()), std::get<0>(key)};
-        for (const std::uint32_t index : indices) chunk.extent.include(mesh.vertices[index].position);
+        for (const std::uint32_t index : indices) {
+            chunk.extent.include(mesh.vertices[index].position);
+            chunk.hasLeaves |= mesh.vertices[index].leaves != 0;
+        }
         mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
         chunks.push_back(chunk);
     }
