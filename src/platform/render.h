@@ -17,6 +17,8 @@ public:
     int priority = 0;
     bool isOverlay = false;  ///< Keeps what earlier cameras drew, as an orthographic one always does.
     LayerMask layerMask = ~maskOf(layers::interface);
+    /// Leaves thin out round the camera and along its line of sight to this point, which they never hide.
+    std::optional<Vec3> keepsInSight;
 
     /// The live camera tagged "MainCamera".
     static Ref<Camera> main();

@@ -1,130 +1,158 @@
-#include "platform/render.h"
-#include "platform/screen.h"
+// Turning the view round beside trees, carts and rocks keeps the player in sight, or the way ahead past him.
+
+#include "platform/navigation.h"
+#include "platform/render/drawing.h"
+#include "platform/render/environment.h"
 #include "platform/site/layout.h"
 #include "platform/terrain.h"
 #include "player/controls/rpg_character_control_script.h"
+#include "state/game_data.h"
+#include "support/scene_names.h"
 #include "support/test_run.h"
 
 namespace zel {
 namespace {
 
-constexpr glm::ivec2 raysAcross{24, 14};
-constexpr float nearby = 16;  ///< Metres from the camera to a model that may fill the picture.
+const playtest::Options smallScreen{.screenSize = {160, 90}};
+/// Nearer than this to the eyes, the picture is the inside of the cap.
+constexpr float closestToEyes = 0.25f;
+/// A frame that is this much of one colour shows leaves, bark or a cap, and not the way ahead.
+constexpr float mostOfAFrame = 0.85f;
+constexpr int channelStep = 8;
+/// Level with the player, a little above, and looking well down: as far as the look input goes.
+constexpr float pitches[] = {-15, 1, 30};
+constexpr float besideMetres = 1.2f;
+constexpr int placesALevel = 6;
 
-std::optional<float> crossing(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a;
-    const Vec3 across = glm::cross(along, ac);
-    const float facing = dot(ab, across);
-    if (std::abs(facing) < 1e-9f) return std::nullopt;
-    const Vec3 toStart = from - a;
-    const float u = dot(toStart, across) / facing;
-    const Vec3 upright = glm::cross(toStart, ab);
-    const float v = dot(along, upright) / facing;
-    if (u < 0 || v < 0 || u + v > 1) return std::nullopt;
-    const float at = dot(ac, upright) / facing;
-    return at > 0 ? std::optional(at) : std::nullopt;
+/// The largest share of the picture that lies within one step of a single colour in each channel. The fog's colour
+/// does not count: it is where nothing stands near enough to be seen.
+float largestShareOfOneColour() {
+    const Picture picture = render::capture();
+    const auto isNear = [](const Rgba8& pixel, glm::ivec3 colour) {
+        const glm::ivec3 gap = glm::abs(glm::ivec3(pixel) - colour);
+        return std::max({gap.r, gap.g, gap.b}) <= channelStep;
+    };
+    const glm::ivec3 fog = toRgba8(render::lighting().fog);
+    std::map<int, int> counts;
+    for (const Rgba8& pixel : picture.pixels) {
+        if (!isNear(pixel, fog))
+            ++counts[(pixel.r / channelStep * 32 + pixel.g / channelStep) * 32 + pixel.b / channelStep];
+    }
+    if (counts.empty()) return 0;
+    const int mode = std::ranges::max_element(counts, {}, &std::pair<const int, int>::second)->first;
+    const glm::ivec3 middle = glm::ivec3{mode / 1024, mode / 32 % 32, mode % 32} * channelStep + channelStep / 2;
+    const auto isOfMode = [&](const Rgba8& pixel) { return isNear(pixel, middle) && !isNear(pixel, fog); };
+    return static_cast<float>(std::ranges::count_if(picture.pixels, isOfMode)) /
+           static_cast<float>(picture.pixels.size());
 }
 
-bool meetsBox(Vec3 from, Vec3 along, const Extent& box) {
-    float enter = 0, leave = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(along[axis]) < 1e-9f) {
-            if (from[axis] < box.low[axis] || from[axis] > box.high[axis]) return false;
-            continue;
-        }
-        const float low = (box.low[axis] - from[axis]) / along[axis];
-        const float high = (box.high[axis] - from[axis]) / along[axis];
-        enter = std::max(enter, std::min(low, high));
-        leave = std::min(leave, std::max(low, high));
-    }
-    return enter <= leave;
-}
-
-/// A site's model as drawn, in its own space, so that each stays apart from the merged scenery.
-struct Drawn {
-    const Mesh* mesh;
-    Mat4 toLocal;
-    Extent extent;
-
-    bool contains(Vec3 point) const {
-        const Vec3 local = toLocal * Vec4(point, 1);
-        return glm::all(glm::greaterThanEqual(local, extent.low)) && glm::all(glm::lessThanEqual(local, extent.high));
-    }
-
-    /// In metres, since the ray's direction keeps its length in the world.
-    std::optional<float> hit(Vec3 origin, Vec3 direction) const {
-        const Vec3 from = toLocal * Vec4(origin, 1);
-        const Vec3 along = toLocal * Vec4(direction, 0);
-        if (!meetsBox(from, along, extent)) return std::nullopt;
-        std::optional<float> nearest;
-        const auto& corners = mesh->vertices;
-        for (std::size_t index = 0; index + 2 < mesh->indices.size(); index += 3) {
-            const auto at =
-                crossing(from, along, corners[mesh->indices[index]].position,
-                         corners[mesh->indices[index + 1]].position, corners[mesh->indices[index + 2]].position);
-            if (at && (!nearest || *at < *nearest)) nearest = at;
-        }
-        return nearest;
-    }
+struct Turned {
+    float nearestToEyes = std::numeric_limits<float>::max();
+    float nearestHeading = 0;
+    float mostOfOneColour = 0;
+    float colourHeading = 0;
 };
 
-/// The largest share of the main camera's picture that any one model of the site fills: a tree's canopy from
-/// inside, or from too near. It is counted on a grid of rays through the picture, and whatever else the physics
-/// meets first hides the model.
-float largestShareOfOneModel() {
-    const Camera& camera = *Camera::main();
-    const Vec3 eye = camera.position();
-    std::vector<Drawn> near;
-    for (const site::Placement& placement : Terrain::active()->siteLayout().placements) {
-        if (distance(Vec3(placement.transform[3]), eye) > nearby) continue;
-        near.push_back({placement.piece->mesh, glm::inverse(placement.transform), placement.piece->mesh->extent()});
+/// Drags the view once all round, as a player would, and records the worst frames.
+Turned turnAllRound(TestRun& game, float pitch) {
+    auto& controls = game.component<RpgCharacterControlScript>("_GAME_STATE");
+    const Object& eyes = *GameDataScript::mainPlayer->get<RpgCharachterScript>()->headLookPoint;
+    const Object& camera = game.object("Main Camera");
+    controls.camCloseBank = controls.vrAngle = pitch;
+    Turned worst;
+    for (int step = 0; step < 90; ++step) {
+        controls.panView({4, 0});
+        game.frame();
+        const float heading = std::fmod(controls.camOrbitalAngle, 360.f);
+        if (const float gap = distance(camera.position(), eyes.position()); gap < worst.nearestToEyes)
+            std::tie(worst.nearestToEyes, worst.nearestHeading) = std::tuple(gap, heading);
+        if (step % 3 != 0) continue;
+        if (const float share = largestShareOfOneColour(); share > worst.mostOfOneColour)
+            std::tie(worst.mostOfOneColour, worst.colourHeading) = std::tuple(share, heading);
     }
-    std::vector<int> covered(near.size());
-    const Vec2 pixels = screen::size();
-    for (int row = 0; row < raysAcross.y; ++row) {
-        for (int column = 0; column < raysAcross.x; ++column) {
-            const Vec2 pixel = (Vec2{column, row} + 0.5f) / Vec2(raysAcross) * pixels;
-            const Vec3 direction = normalized(camera.screenToWorld({pixel, 1}) - eye);
-            std::optional<float> nearest;
-            std::size_t first = 0;
-            for (std::size_t each = 0; each < near.size(); ++each) {
-                const auto at = near[each].hit(eye, direction);
-                if (at && (!nearest || *at < *nearest)) std::tie(nearest, first) = std::tuple(at, each);
-            }
-            if (!nearest) continue;
-            const auto before = physics::raycast(eye, direction, {.maxDistance = *nearest});
-            if (!before || near[first].contains(before->point)) ++covered[first];
-        }
-    }
-    const int most = covered.empty() ? 0 : std::ranges::max(covered);
-    return static_cast<float>(most) / static_cast<float>(raysAcross.x * raysAcross.y);
+    return worst;
 }
 
-TEST(CameraBesideTrees, TurningAllRoundNeverFillsMostOfThePictureWithOneCanopy) {
-    TestRun game;
-    game.run().loadNow("pine_glade");
-    game.script("wait 1.5");
-    auto& controls = game.component<RpgCharacterControlScript>("_GAME_STATE");
-    for (const char* spot : {"by_pine", "under_pine", "by_oak", "by_pine_and_thicket"}) {
-        const Vec3 place = game.object(fmt::format("Marks/{}", spot)).position();
-        game.object("MainPlayer").setPosition(place);
-        // Level with the player, a little above, and looking well down: as far as the look input goes.
-        for (const float bank : {-15.f, 1.f, 30.f}) {
-            controls.camCloseBank = controls.vrAngle = bank;
-            float worst = 0, worstHeading = 0;
-            for (int step = 0; step < 90; ++step) {
-                controls.camOrbitalAngle += 4;
-                game.frame();
-                if (step % 3 != 0) continue;
-                if (const float share = largestShareOfOneModel(); share > worst) {
-                    worst = share;
-                    worstHeading = std::fmod(controls.camOrbitalAngle, 360.f);
-                }
-            }
-            EXPECT_LT(worst, 0.5f) << spot << ", pitch " << bank << ", heading " << worstHeading;
-        }
+void expectClearViewAllRound(TestRun& game, const std::string& where) {
+    for (const float pitch : pitches) {
+        const Turned worst = turnAllRound(game, pitch);
+        EXPECT_GE(worst.nearestToEyes, closestToEyes)
+            << where << ", pitch " << pitch << ", heading " << worst.nearestHeading;
+        EXPECT_LT(worst.mostOfOneColour, mostOfAFrame)
+            << where << ", pitch " << pitch << ", heading " << worst.colourHeading;
     }
 }
+
+void put(Vec3 place) {
+    Object& player = *GameDataScript::mainPlayer;
+    NavAgent& agent = *player.get<NavAgent>();
+    agent.setEnabled(false);
+    player.setPosition(place);
+    agent.setEnabled(true);
+}
+
+TEST(CameraBesideTrees, TurningAllRoundKeepsOutOfTheHeadAndTheLeaves) {
+    TestRun game(smallScreen);
+    game.run().loadNow("pine_glade");
+    game.script("wait 1.5");
+    for (const char* spot : {"by_pine", "under_pine", "by_oak", "by_pine_and_thicket"}) {
+        put(game.object(fmt::format("Marks/{}", spot)).position());
+        expectClearViewAllRound(game, spot);
+    }
+}
+
+/// Places on the walkable mesh a little beside the things of a site that stand taller than the player's waist:
+/// trees, carts, rocks and the like, taken evenly from near the start to far from it.
+std::vector<Vec3> placesBesideWhatStands(Vec3 start) {
+    std::vector<Vec3> places;
+    for (const site::Placement& placement : Terrain::active()->siteLayout().placements) {
+        if (placement.piece->boxes.empty() || placement.piece->stops != site::Stops::all) continue;
+        const Extent drawn = placement.piece->mesh->extent().transformed(placement.transform);
+        if (drawn.size().y < 1.2f || drawn.size().x > 8 || drawn.size().z > 8) continue;
+        const Vec3 middle = drawn.centre();
+        const Vec3 reach = drawn.size() / 2.0f + besideMetres;
+        for (const Vec3& side : {axisRight * reach.x, -axisRight * reach.x, axisForward * reach.z}) {
+            const Vec3 wanted{middle.x + side.x, drawn.low.y, middle.z + side.z};
+            const auto found = navigation::nearestPoint(wanted, 1);
+            if (!found || length(flattened(*found - wanted)) > 0.3f) continue;
+            if (navigation::findPath(start, *found).isComplete) {
+                places.push_back(*found);
+                break;
+            }
+        }
+    }
+    std::ranges::sort(places, {}, [&](Vec3 place) { return distance(place, start); });
+    std::vector<Vec3> chosen;
+    for (int each = 0; each < placesALevel && !places.empty(); ++each)
+        chosen.push_back(places[each * places.size() / placesALevel]);
+    return chosen;
+}
+
+class CameraInWoodedLevels : public testing::TestWithParam<std::string> {};
+
+TEST_P(CameraInWoodedLevels, TurningAllRoundBesideWhatStandsKeepsOutOfTheHead) {
+    TestRun game(smallScreen);
+    game.start(GetParam());
+    game.object("/MissionMonitor").setActive(false);
+    for (const Ref<Object>& root : scene::roots()) {
+        const bool isKept = root == GameDataScript::mainPlayer || root->get<Terrain>() || root->nameContains("HUD") ||
+                            root->nameContains("Camera") || root->nameContains("_GAME_STATE");
+        if (!isKept) root->setActive(false);
+    }
+    game.wait(1.5f);
+    const std::vector<Vec3> places = placesBesideWhatStands(GameDataScript::mainPlayer->position());
+    ASSERT_EQ(places.size(), placesALevel);
+    for (const Vec3& place : places) {
+        put(place);
+        game.frames(2);
+        expectClearViewAllRound(game, fmt::format("({:.1f}, {:.1f})", place.x, place.z));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Some, CameraInWoodedLevels,
+                         testing::Values("Mission_1", "Mission_9", "Mission_15", "Training_5", "Chapter2-Mission_18",
+                                         "Chapter4-Mission_10"),
+                         nameOfScene);
 
 }  // namespace
 }  // namespace zel

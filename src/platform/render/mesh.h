@@ -39,8 +39,9 @@ struct MeshVertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
     Rgba8 color{255};
-    std::uint8_t glow = 0;  ///< 255 ignores the light.
-    std::uint8_t bone = 0;  ///< 0 is the object itself, and the model's bones count from 1.
+    std::uint8_t glow = 0;    ///< 255 ignores the light.
+    std::uint8_t bone = 0;    ///< 0 is the object itself, and the model's bones count from 1.
+    std::uint8_t leaves = 0;  ///< 255 for foliage, which thins out in front of a camera that keeps something in sight.
 };
 
 struct PointLight {

@@ -12,7 +12,8 @@ constexpr float chunkMetres = 12;
 
 SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole.lamps}, extent(whole.extent()) {
     // Triangles larger than a chunk are kept apart, so that they do not swell the extent of their small neighbours.
-    using Key = std::tuple<bool, bool, int, int>;
+    // Leaves get chunks of their own, so that only they pay for the shader that thins them.
+    using Key = std::tuple<bool, bool, bool, int, int>;
     std::map<Key, std::vector<std::uint32_t>> cells;
     for (std::size_t first = 0; first < whole.indices.size(); first += 3) {
         const std::span corners = std::span(whole.indices).subspan(first, 3);
@@ -20,11 +21,13 @@ SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole
         for (const std::uint32_t corner : corners) triangle.include(whole.vertices[corner].position);
         const bool isLarge = std::max(triangle.size().x, triangle.size().z) > chunkMetres * 1.5f;
         const glm::ivec3 cell = glm::floor(triangle.centre() / (isLarge ? chunkMetres * 8 : chunkMetres));
-        auto& indices = cells[{whole.vertices[corners[0]].color.a < 255, isLarge, cell.x, cell.z}];
+        const MeshVertex& leading = whole.vertices[corners[0]];
+        auto& indices = cells[{leading.color.a < 255, leading.leaves != 0, isLarge, cell.x, cell.z}];
         indices.insert(indices.end(), corners.begin(), corners.end());
     }
     for (const auto& [key, indices] : cells) {
         Chunk chunk{{}, static_cast<int>(mesh.indices.size()), static_cast<int>(indices.size()), std::get<0>(key)};
+        chunk.hasLeaves = std::get<1>(key);
         for (const std::uint32_t index : indices) chunk.extent.include(mesh.vertices[index].position);
         mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
         chunks.push_back(chunk);

@@ -11,6 +11,7 @@ struct SceneryChunks {
         int firstIndex = 0;
         int indexCount = 0;
         bool isTranslucent = false;
+        bool hasLeaves = false;
     };
 
     explicit SceneryChunks(const Mesh& whole);

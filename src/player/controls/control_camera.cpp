@@ -21,6 +21,10 @@ constexpr float wallClearance = 0.2f;
 constexpr float shortestArm = 0.7f;  ///< Nothing but a wall brings the camera nearer than this.
 constexpr float crampedArm = 2.6f;
 constexpr float highestLift = 0.55f;
+/// The camera never comes nearer the eyes than this, where it would show the inside of the head.
+constexpr float eyesClearance = 0.4f;
+/// Nearer the eyes than this the body fades, so that it does not fill the view; it is gone by the clearance.
+constexpr float bodySize = 1.5f;
 
 constexpr float swingInAt = 1;
 constexpr float openingSeconds = 1.3f;
@@ -119,8 +123,20 @@ void RpgCharacterControlScript::PlaceCamera() {
     cam->fieldOfView = std::clamp(lerp(camCloseFov, camFarFov, camZoomForDisplay), narrowestView, widestView);
 
     const Vec3 destination = followPosition(view);
-    if (isStarting) return playOpeningMove(destination);
-    eye.setPosition(destination);
+    if (isStarting) {
+        playOpeningMove(destination);
+    } else {
+        eye.setPosition(destination);
+    }
+    const Vec3 eyes = body().headLookPoint->position();
+    cam->keepsInSight = eyes;
+    fadeBody(clamp01((distance(eye.position(), eyes) - eyesClearance) / (bodySize - eyesClearance)));
+}
+
+void RpgCharacterControlScript::fadeBody(float alpha) {
+    if (alpha == bodyAlpha) return;
+    bodyAlpha = alpha;
+    for (const Ref<Model>& model : body().object().getAllBelow<Model>()) model->setValue("_Alpha", alpha);
 }
 
 void RpgCharacterControlScript::pullInBeforeObstacles() {
@@ -161,7 +177,14 @@ Vec3 RpgCharacterControlScript::followPosition(Quat view) {
     const float rate = length(arm) < armLength ? easeRate * 2 : easeRate;
     armLength = isExact ? length(arm) : lerp(armLength, length(arm), time::delta() * rate);
     armLength = freeLength(pivot, normalized(arm) * armLength);
-    return liftedOverHead(pivot + normalized(arm) * armLength);
+    return clearOfEyes(liftedOverHead(pivot + normalized(arm) * armLength));
+}
+
+Vec3 RpgCharacterControlScript::clearOfEyes(Vec3 place) const {
+    const Vec3 eyes = body().headLookPoint->position();
+    if (body().isManualAiming || distance(place, eyes) >= eyesClearance) return place;
+    const Vec3 ahead = cam->object().forward();
+    return eyes + ahead * freeLength(eyes, ahead * eyesClearance);
 }
 
 Vec3 RpgCharacterControlScript::liftedOverHead(Vec3 place) const {

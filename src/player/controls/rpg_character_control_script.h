@@ -83,6 +83,10 @@ private:
     Vec3 followPosition(Quat view);
     /// Pressed close to the player, the camera rises to look over his head instead of at it.
     Vec3 liftedOverHead(Vec3 place) const;
+    /// With no room even over the head, the camera passes the head and looks on from in front of the eyes.
+    Vec3 clearOfEyes(Vec3 place) const;
+    /// The player's own models, which fade as the camera comes close.
+    void fadeBody(float alpha);
     /// How far the camera can go from the pivot along `arm` and stay clear of scenery.
     float freeLength(Vec3 pivot, Vec3 arm) const;
     void playOpeningMove(Vec3 destination);
@@ -95,7 +99,8 @@ private:
     float camDistVeldamp = 0;
     float shoulderShare = 0;  ///< How far into the aiming position the camera is, 0..1.
     float armLength = 0;      ///< From the pivot to the camera, as shown.
-    int lookPanCount = 7;     ///< Frames at the stick's rim before the aim turns faster.
+    float bodyAlpha = 1;
+    int lookPanCount = 7;  ///< Frames at the stick's rim before the aim turns faster.
 };
 
 }  // namespace zel

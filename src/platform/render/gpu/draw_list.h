@@ -15,6 +15,7 @@ struct Solid {
     int layer = 0;
     bool isTranslucent = false;
     bool castsShadow = false;
+    bool hasLeaves = false;
 
     const Scenery* scenery = nullptr;
     const gl::Texture* colorMap = nullptr;

@@ -142,7 +142,7 @@ void Painter::drawOverview(GLuint output, const Overview& overview) {
 void Painter::rehearse() {
     constexpr glm::ivec2 size{16};
     const Samples samples;
-    const View view{.light = {.lampStrength = 1}, .hasShadows = true};
+    const View view{.light = {.lampStrength = 1}, .hasShadows = true, .keepsInSight = axisForward};
     beginScene(size, SceneTarget::bestSmoothing(), emptyScreen);
     for (int lamps = 0; lamps <= shaders::mostLamps(); lamps += shaders::lampStep) {
         const DrawList list = samples.litBy(lamps);

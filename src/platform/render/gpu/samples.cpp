@@ -27,6 +27,7 @@ DrawList Samples::litBy(int lampCount) const {
     addScenery().scenery = &backdrop;
     addScenery().colorMap = &colorMap;
     addScenery().isTranslucent = true;
+    addScenery().hasLeaves = true;
     addModel(body, false);
     addModel(body, true);
     addModel(fireball, true);

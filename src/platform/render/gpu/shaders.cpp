@@ -15,7 +15,7 @@ constexpr const char* solidVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aGlowAndBone;
+layout(location = 3) in vec3 aGlowBoneAndLeaves;
 uniform mat4 uViewProjection, uToShadow;
 uniform vec4 uColor, uFire, uColorMapPlace;
 uniform vec3 uEye, uTowardsSun, uSun, uSkyLight, uBounce;
@@ -46,6 +46,12 @@ flat out vec4 vLampColors[LAMPS];
 #endif
 #if COLOR_MAP
 out vec2 vColorMap;
+#endif
+#if THINS_LEAVES
+// The point kept in sight, from the eye, and 1 / its distance squared.
+uniform vec4 uSightLine;
+flat out vec4 vSightLine;
+out float vLeaves;
 #endif
 #endif
 
@@ -78,7 +84,7 @@ float churn(vec3 direction) {
 void main() {
     vec3 position = aPosition, normal = aNormal;
     vec4 color = aColor * uColor;
-    float glow = aGlowAndBone.x;
+    float glow = aGlowBoneAndLeaves.x;
 #if FIREBALL
     float swell = churn(normalize(position + 1e-5));
     position *= 1.0 + 0.25 * swell;
@@ -88,7 +94,7 @@ void main() {
     glow = smoothstep(0.1, 0.4, heat);
 #endif
 #if BONES
-    int row = int(aGlowAndBone.y * 255.0 + 0.5) * 3;
+    int row = int(aGlowBoneAndLeaves.y * 255.0 + 0.5) * 3;
     mat3x4 bone = mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
     position = vec4(position, 1.0) * bone;
     normal = normalize(vec4(normal, 0.0) * bone + 1e-9);
@@ -130,6 +136,10 @@ void main() {
 #if COLOR_MAP
     vColorMap = (position.xz - uColorMapPlace.xy) * uColorMapPlace.zw;
 #endif
+#if THINS_LEAVES
+    vSightLine = uSightLine;
+    vLeaves = aGlowBoneAndLeaves.z;
+#endif
 #endif
 }
 )";
@@ -152,9 +162,24 @@ flat in vec4 vLampColors[LAMPS];
 in vec2 vColorMap;
 uniform sampler2D uColorMap;
 #endif
+#if THINS_LEAVES
+flat in vec4 vSightLine;
+in float vLeaves;
+#endif
 out vec4 oColor;
 
 void main() {
+#if THINS_LEAVES
+    // Leaves near the line from the eye to the point kept in sight are left out in a dither that thickens outwards.
+    if (vLeaves > 0.5) {
+        float along = dot(vFromEye, vSightLine.xyz) * vSightLine.w;
+        vec3 across = vFromEye - vSightLine.xyz * clamp(along, 0.0, 1.0);
+        float reach = LEAVES_THIN_WITHIN * (1.0 - (1.0 - LEAVES_THIN_AT_SIGHT) * clamp(along, 0.0, 1.0));
+        float thinning = (WHOLE_BEYOND2 - dot(across, across) / (reach * reach)) / (WHOLE_BEYOND2 - 1.0);
+        float dither = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+        if (along < 1.0 && thinning > dither) discard;
+    }
+#endif
     vec3 color = vShaded.rgb;
     float unshaded = 1.0;
     float distance2 = dot(vFromEye, vFromEye);
@@ -210,9 +235,11 @@ struct Programs final : System {
 std::string definesFor(Features features) {
     return fmt::format(
         "#define BONES {:d}\n#define COLOR_MAP {:d}\n#define SHADOWS {:d}\n#define FIREBALL {:d}\n"
-        "#define DEPTH_ONLY {:d}\n#define LAMPS {}\n#define MOST_BONES {}\n",
+        "#define DEPTH_ONLY {:d}\n#define LAMPS {}\n#define MOST_BONES {}\n#define THINS_LEAVES {:d}\n"
+        "#define LEAVES_THIN_WITHIN {:.3f}\n#define LEAVES_THIN_AT_SIGHT {:.3f}\n#define WHOLE_BEYOND2 {:.3f}\n",
         features.bones, features.colorMap, features.shadows, features.fireball, features.depthOnly, features.lamps,
-        Skeleton::mostBones);
+        Skeleton::mostBones, features.thinsLeaves, leavesThinWithin, leavesThinAtSightShare,
+        leavesWholeBeyondShare * leavesWholeBeyondShare);
 }
 
 }  // namespace
@@ -241,7 +268,7 @@ gl::Program& unlit() {
 
 int mostLamps() {
     constexpr int wanted = 8;
-    constexpr int vectorsForTheRest = 9;
+    constexpr int vectorsForTheRest = 11;
     GLint vectors = 0;
     glGetIntegerv(GL_MAX_VARYING_VECTORS, &vectors);
     return std::min(wanted, (vectors - vectorsForTheRest) / (2 * lampStep) * lampStep);

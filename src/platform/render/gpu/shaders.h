@@ -10,6 +10,12 @@ constexpr float thickestHaze = 0.92f;
 /// The optical depth at which haze has half its full effect.
 constexpr float hazeKnee = 0.9f;
 
+/// Leaves this near the camera, or its line of sight, are not drawn; half as far again they are whole.
+constexpr float leavesThinWithin = 1.6f;
+constexpr float leavesWholeBeyondShare = 1.5f;
+/// Towards the point kept in sight the band narrows to this share, enough for the body there.
+constexpr float leavesThinAtSightShare = 0.45f;
+
 constexpr int shadowUnit = 1;
 constexpr int colorMapUnit = 2;
 /// Shaders come in steps of this many lamps. One: a face near a single lamp would otherwise work out an unlit second
@@ -23,6 +29,7 @@ struct Features {
     bool shadows = false;
     bool fireball = false;
     bool depthOnly = false;
+    bool thinsLeaves = false;
     int lamps = 0;
 
     auto operator<=>(const Features&) const = default;

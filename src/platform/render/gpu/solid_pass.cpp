@@ -110,6 +110,7 @@ void SolidPass::draw(const Solid& solid) {
                                     .colorMap = solid.colorMap != nullptr,
                                     .shadows = shadows && !isBackdrop,
                                     .fireball = isFireball(solid),
+                                    .thinsLeaves = solid.hasLeaves && view.mayThinLeaves(solid.extent),
                                     .lamps = static_cast<int>(lampRows.size() / 2)});
     program.set("uColor", solid.color);
     if (!lampRows.empty()) program.set("uLamps", lampRows);
@@ -147,6 +148,10 @@ gl::Program& SolidPass::prepare(shaders::Features features) {
     program.set("uFill", light.fill);
     program.set("uFogAndLampShade", Vec4{rgbOf(light.fog), light.indoors ? indoorLampShade : 0});
     program.set("uAir", Vec4{view.air(), shaders::thickestHaze, shaders::hazeKnee});
+    if (features.thinsLeaves) {
+        const Vec3 sightLine = *view.keepsInSight - view.eye;
+        program.set("uSightLine", Vec4{sightLine, 1 / std::max(dot(sightLine, sightLine), 1e-6f)});
+    }
     if (shadows) {
         program.set("uToShadow", shadows->toTexture());
         program.set("uShadowOffset", shadows->texelMetres() * shadowOffsetTexels);

@@ -25,6 +25,7 @@ View View::through(const Camera& camera) {
     } else {
         view.detailReach = 1 / (smallestShareOfView * radians(std::max(camera.fieldOfView, 1.0f)));
         view.hasShadows = !camera.isOverlay;
+        view.keepsInSight = camera.keepsInSight;
         view.light.showsSky = view.light.showsSky && !camera.isOverlay;
     }
     return view;
@@ -49,6 +50,19 @@ float View::fogBandDegrees() const {
 
 float View::sightLimit() const {
     return fogShare() == 1 && air().y > 0 ? opaqueFogDepth / air().y : std::numeric_limits<float>::max();
+}
+
+bool View::mayThinLeaves(const Extent& extent) const {
+    if (!keepsInSight) return false;
+    // Points of the line of sight a band's width apart, and the extent widened to what the band reaches between them.
+    const float reach = shaders::leavesThinWithin * (shaders::leavesWholeBeyondShare + 0.1f);
+    const Extent widened{extent.low - reach, extent.high + reach};
+    const Vec3 along = *keepsInSight - eye;
+    const int steps = 1 + static_cast<int>(length(along) / shaders::leavesThinWithin);
+    for (int step = 0; step <= steps; ++step) {
+        if (widened.distanceTo(eye + along * (static_cast<float>(step) / steps)) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace zel

@@ -21,6 +21,7 @@ struct View {
     Lighting light;
     float detailReach = 0;  ///< How many times its size away a thing is still worth drawing; 0 for no limit.
     bool hasShadows = false;
+    std::optional<Vec3> keepsInSight;  ///< As the camera's.
 
     Frustum frustum() const { return Frustum(viewProjection); }
     bool sees(int layer) const { return (layerMask & maskOf(layer)) != 0; }
@@ -35,6 +36,8 @@ struct View {
     float fogBandDegrees() const;
     /// Nothing further off can be told from the background.
     float sightLimit() const;
+    /// Whether leaves within the extent may have to thin out.
+    bool mayThinLeaves(const Extent& extent) const;
 };
 
 }  // namespace zel

@@ -24,6 +24,7 @@ struct Piece {
     bool mirrorsZ = false;
     int bone = 0;
     bool glows = false;
+    bool isLeaves = false;
     float alpha = 1;
     float variation = 0.05f;
 };
@@ -78,6 +79,7 @@ constexpr Option options[] = {
     {"mirror", [](Piece& piece, Words&) { piece.mirrorsX = true; }},
     {"mirrorz", [](Piece& piece, Words&) { piece.mirrorsZ = true; }},
     {"glow", [](Piece& piece, Words&) { piece.glows = true; }},
+    {"leaves", [](Piece& piece, Words&) { piece.isLeaves = true; }},
     {"alpha", [](Piece& piece, Words& words) { piece.alpha = words.number(); }},
     {"vary", [](Piece& piece, Words& words) { piece.variation = words.number(); }},
 };
@@ -115,8 +117,9 @@ Mesh buildFirstCopy(const Piece& piece) {
     Mesh placed;
     placed.append(shape, poseMatrix(piece.position, piece.rotation, piece.scale) * piece.axes * centring,
                   Color{}.withAlpha(piece.alpha));
-    if (piece.glows) {
-        for (MeshVertex& vertex : placed.vertices) vertex.glow = 255;
+    for (MeshVertex& vertex : placed.vertices) {
+        if (piece.glows) vertex.glow = 255;
+        if (piece.isLeaves) vertex.leaves = 255;
     }
     if (!piece.shape.isOtherModel) shadeTowardsFoot(placed);
     return placed;
