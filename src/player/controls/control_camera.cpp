@@ -23,8 +23,10 @@ constexpr float crampedArm = 2.6f;
 constexpr float highestLift = 0.55f;
 /// The camera never comes nearer the eyes than this, where it would show the inside of the head.
 constexpr float eyesClearance = 0.4f;
-/// Nearer the eyes than this the body fades, so that it does not fill the view; it is gone by the clearance.
+/// Nearer the eyes than this the body fades, so that it does not fill the view.
 constexpr float bodySize = 1.5f;
+/// Within this the head would fill much of the view, even faint, so it is gone.
+constexpr float bodyGoneWithin = 0.7f;
 
 constexpr float swingInAt = 1;
 constexpr float openingSeconds = 1.3f;
@@ -130,7 +132,7 @@ void RpgCharacterControlScript::PlaceCamera() {
     }
     const Vec3 eyes = body().headLookPoint->position();
     cam->keepsInSight = eyes;
-    fadeBody(clamp01((distance(eye.position(), eyes) - eyesClearance) / (bodySize - eyesClearance)));
+    fadeBody(clamp01((distance(eye.position(), eyes) - bodyGoneWithin) / (bodySize - bodyGoneWithin)));
 }
 
 void RpgCharacterControlScript::fadeBody(float alpha) {
@@ -183,8 +185,11 @@ Vec3 RpgCharacterControlScript::followPosition(Quat view) {
 Vec3 RpgCharacterControlScript::clearOfEyes(Vec3 place) const {
     const Vec3 eyes = body().headLookPoint->position();
     if (body().isManualAiming || distance(place, eyes) >= eyesClearance) return place;
+    // In front of the eyes, looking on; or, with a wall at the face, over the head.
     const Vec3 ahead = cam->object().forward();
-    return eyes + ahead * freeLength(eyes, ahead * eyesClearance);
+    const float roomAhead = freeLength(eyes, ahead * eyesClearance);
+    const float roomAbove = freeLength(eyes, axisUp * eyesClearance);
+    return eyes + (roomAhead >= roomAbove ? ahead * roomAhead : axisUp * roomAbove);
 }
 
 Vec3 RpgCharacterControlScript::liftedOverHead(Vec3 place) const {

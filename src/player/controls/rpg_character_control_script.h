@@ -83,7 +83,8 @@ private:
     Vec3 followPosition(Quat view);
     /// Pressed close to the player, the camera rises to look over his head instead of at it.
     Vec3 liftedOverHead(Vec3 place) const;
-    /// With no room even over the head, the camera passes the head and looks on from in front of the eyes.
+    /// With no room even over the head, the camera passes the head and looks on from in front of the eyes, or, facing a
+    /// wall, from above them.
     Vec3 clearOfEyes(Vec3 place) const;
     /// The player's own models, which fade as the camera comes close.
     void fadeBody(float alpha);
