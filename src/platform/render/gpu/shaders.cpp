@@ -15,7 +15,7 @@ constexpr const char* solidVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec3 aGlowBoneAndLeaves;
+layout(location = 3) in vec2 aGlowAndBone;
 uniform mat4 uViewProjection, uToShadow;
 uniform vec4 uColor, uFire, uColorMapPlace;
 uniform vec3 uEye, uTowardsSun, uSun, uSkyLight, uBounce;
@@ -48,6 +48,8 @@ flat out vec4 vLampColors[LAMPS];
 out vec2 vColorMap;
 #endif
 #if THINS_LEAVES
+// Only here, so that no other shader fetches it.
+layout(location = 4) in float aLeaves;
 // The point kept in sight, from the eye, and 1 / its distance squared.
 uniform vec4 uSightLine;
 flat out vec4 vSightLine;
@@ -84,7 +86,7 @@ float churn(vec3 direction) {
 void main() {
     vec3 position = aPosition, normal = aNormal;
     vec4 color = aColor * uColor;
-    float glow = aGlowBoneAndLeaves.x;
+    float glow = aGlowAndBone.x;
 #if FIREBALL
     float swell = churn(normalize(position + 1e-5));
     position *= 1.0 + 0.25 * swell;
@@ -94,7 +96,7 @@ void main() {
     glow = smoothstep(0.1, 0.4, heat);
 #endif
 #if BONES
-    int row = int(aGlowBoneAndLeaves.y * 255.0 + 0.5) * 3;
+    int row = int(aGlowAndBone.y * 255.0 + 0.5) * 3;
     mat3x4 bone = mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
     position = vec4(position, 1.0) * bone;
     normal = normalize(vec4(normal, 0.0) * bone + 1e-9);
@@ -138,7 +140,7 @@ void main() {
 #endif
 #if THINS_LEAVES
     vSightLine = uSightLine;
-    vLeaves = aGlowBoneAndLeaves.z;
+    vLeaves = aLeaves;
 #endif
 #endif
 }

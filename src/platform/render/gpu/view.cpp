@@ -54,13 +54,16 @@ float View::sightLimit() const {
 
 bool View::mayThinLeaves(const Extent& extent) const {
     if (!keepsInSight) return false;
-    // Points of the line of sight a band's width apart, and the extent widened to what the band reaches between them.
-    const float reach = shaders::leavesThinWithin * (shaders::leavesWholeBeyondShare + 0.1f);
-    const Extent widened{extent.low - reach, extent.high + reach};
+    // Points of the line of sight a tenth of the band apart, each with the band's reach there, which narrows towards
+    // the point kept in sight. A leaf further from every point is drawn whole.
+    constexpr float spacing = shaders::leavesThinWithin / 10;
     const Vec3 along = *keepsInSight - eye;
-    const int steps = 1 + static_cast<int>(length(along) / shaders::leavesThinWithin);
+    const int steps = 1 + static_cast<int>(length(along) / spacing);
     for (int step = 0; step <= steps; ++step) {
-        if (widened.distanceTo(eye + along * (static_cast<float>(step) / steps)) == 0) return true;
+        const float share = static_cast<float>(step) / static_cast<float>(steps);
+        const float narrowing = 1 - (1 - shaders::leavesThinAtSightShare) * share;
+        const float reach = shaders::leavesThinWithin * narrowing * shaders::leavesWholeBeyondShare + spacing;
+        if (extent.distanceTo(eye + along * share) <= reach) return true;
     }
     return false;
 }
