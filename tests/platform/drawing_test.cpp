@@ -4,6 +4,7 @@
 #include "platform/content.h"
 #include "platform/render.h"
 #include "platform/render/environment.h"
+#include "platform/render/gpu/view.h"
 #include "platform/render/particles/effect.h"
 #include "platform/screen.h"
 #include "support/test_run.h"
@@ -110,6 +111,38 @@ TEST(Drawing, ThickFogHoldsTheHorizonAndLeavesTheSkyItsOwnColours) {
     EXPECT_GT(high.b - high.r, 60) << "the sky keeps its gradient above the fog";
     EXPECT_LE(largestGap(skyAt(0.5f), fog), 8) << "the fog holds the horizon";
     EXPECT_LE(largestGap(colorAt({0, 1, 50}), skyAt(1, 10)), 12) << "a far silhouette melts into the sky behind it";
+}
+
+TEST(Drawing, LeavesTakeTheShaderThatThinsThemOnlyWhereTheLineOfSightPassesByInView) {
+    TestRun run(smallScreen);
+    run.load(R"(objects:
+      - {name: Eye, tag: MainCamera, at: [0, 1.5, -4], Camera: {fieldOfView: 60}})");
+    Camera& camera = run.component<Camera>("Eye");
+    const auto clumpAt = [](Vec3 centre) { return Extent{centre - 0.5f, centre + 0.5f}; };
+    const struct {
+        const char* where;
+        Vec3 centre;
+        bool thins;
+    } cases[] = {
+        {"on the line of sight", {0.3f, 1.8f, -2}, true},
+        {"beside the player's eyes", {1, 1.5f, 0}, true},
+        {"at the camera's side, out of view", {2, 1.5f, -4}, false},
+        {"behind the camera", {0, 1.5f, -5.5f}, false},
+        {"well beside the line", {4, 1.5f, -2}, false},
+        {"beyond the player", {0, 1.5f, 3}, false},
+    };
+    camera.keepsInSight = Vec3{0, 1.5f, 0};
+    const View view = View::through(camera);
+    Extent all;
+    for (const auto& clump : cases) all.include(clumpAt(clump.centre));
+    for (const auto& clump : cases) {
+        const Extent leaves[] = {clumpAt(clump.centre)};
+        EXPECT_EQ(view.mayThinLeaves(all, leaves), clump.thins) << clump.where;
+    }
+    const Extent elsewhere[] = {clumpAt({0, 1.5f, -2})};
+    EXPECT_FALSE(view.mayThinLeaves(clumpAt({20, 1.5f, 20}), elsewhere)) << "a chunk out of reach is not looked into";
+    camera.keepsInSight.reset();
+    EXPECT_FALSE(View::through(camera).mayThinLeaves(all, elsewhere)) << "a camera that follows nobody thins nothing";
 }
 
 TEST(Drawing, AMoverLeavesNoShadowBehindAndSceneryKeepsItsOwn) {

@@ -7,6 +7,25 @@ namespace zel {
 namespace {
 
 constexpr float chunkMetres = 12;
+constexpr float leafClumpMetres = 3;
+
+Extent extentOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> corners) {
+    Extent extent;
+    for (const std::uint32_t corner : corners) extent.include(vertices[corner].position);
+    return extent;
+}
+
+std::vector<Extent> clumpsOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> indices) {
+    std::map<std::tuple<int, int, int>, Extent> clumps;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        const Extent triangle = extentOf(vertices, indices.subspan(first, 3));
+        const glm::ivec3 cell = glm::floor(triangle.centre() / leafClumpMetres);
+        clumps[{cell.x, cell.y, cell.z}].include(triangle);
+    }
+    std::vector<Extent> extents;
+    for (const auto& [cell, extent] : clumps) extents.push_back(extent);
+    return extents;
+}
 
 }  // namespace
 
@@ -17,8 +36,7 @@ SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole
     std::map<Key, std::vector<std::uint32_t>> cells;
     for (std::size_t first = 0; first < whole.indices.size(); first += 3) {
         const std::span corners = std::span(whole.indices).subspan(first, 3);
-        Extent triangle;
-        for (const std::uint32_t corner : corners) triangle.include(whole.vertices[corner].position);
+        const Extent triangle = extentOf(whole.vertices, corners);
         const bool isLarge = std::max(triangle.size().x, triangle.size().z) > chunkMetres * 1.5f;
         const glm::ivec3 cell = glm::floor(triangle.centre() / (isLarge ? chunkMetres * 8 : chunkMetres));
         const MeshVertex& leading = whole.vertices[corners[0]];
@@ -27,8 +45,8 @@ SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole
     }
     for (const auto& [key, indices] : cells) {
         Chunk chunk{{}, static_cast<int>(mesh.indices.size()), static_cast<int>(indices.size()), std::get<0>(key)};
-        chunk.hasLeaves = std::get<1>(key);
-        for (const std::uint32_t index : indices) chunk.extent.include(mesh.vertices[index].position);
+        chunk.extent = extentOf(mesh.vertices, indices);
+        if (std::get<1>(key)) chunk.leafClumps = clumpsOf(mesh.vertices, indices);
         mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
         chunks.push_back(chunk);
     }

@@ -11,7 +11,9 @@ struct SceneryChunks {
         int firstIndex = 0;
         int indexCount = 0;
         bool isTranslucent = false;
-        bool hasLeaves = false;
+        /// For a chunk of leaves, where they clump: a chunk's extent is too coarse to tell whether a camera's
+        /// line of sight passes through them.
+        std::vector<Extent> leafClumps;
     };
 
     explicit SceneryChunks(const Mesh& whole);

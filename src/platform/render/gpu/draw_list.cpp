@@ -83,7 +83,7 @@ void addScenery(DrawList& list, const Scenery& scenery) {
         solid.extent = chunk.extent;
         solid.isTranslucent = chunk.isTranslucent || scenery.color.a < 1;
         solid.castsShadow = castsShadow && !chunk.isTranslucent;
-        solid.hasLeaves = chunk.hasLeaves;
+        solid.leafClumps = chunk.leafClumps;
         list.solids.push_back(solid);
     }
     list.lamps.insert(list.lamps.end(), cut.mesh.lamps.begin(), cut.mesh.lamps.end());

@@ -15,7 +15,7 @@ struct Solid {
     int layer = 0;
     bool isTranslucent = false;
     bool castsShadow = false;
-    bool hasLeaves = false;
+    std::span<const Extent> leafClumps;  ///< As the scenery chunk's.
 
     const Scenery* scenery = nullptr;
     const gl::Texture* colorMap = nullptr;

@@ -10,7 +10,7 @@ Samples::Samples() : mesh(std::array<MeshVertex, 1>{}, std::array<std::uint32_t,
 }
 
 DrawList Samples::litBy(int lampCount) const {
-    const Solid any{.mesh = &mesh, .indexCount = 3, .extent = {Vec3{-1}, Vec3{1}}, .castsShadow = true};
+    const Solid any{.mesh = &mesh, .indexCount = 3, .extent = leafClump, .castsShadow = true};
     DrawList list{.lamps = std::vector<PointLight>(lampCount)};
     const auto addScenery = [&]() -> Solid& {
         Solid& solid = list.solids.emplace_back(any);
@@ -27,7 +27,7 @@ DrawList Samples::litBy(int lampCount) const {
     addScenery().scenery = &backdrop;
     addScenery().colorMap = &colorMap;
     addScenery().isTranslucent = true;
-    addScenery().hasLeaves = true;
+    addScenery().leafClumps = std::span(&leafClump, 1);
     addModel(body, false);
     addModel(body, true);
     addModel(fireball, true);

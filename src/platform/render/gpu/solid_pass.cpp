@@ -110,7 +110,7 @@ void SolidPass::draw(const Solid& solid) {
                                     .colorMap = solid.colorMap != nullptr,
                                     .shadows = shadows && !isBackdrop,
                                     .fireball = isFireball(solid),
-                                    .thinsLeaves = solid.hasLeaves && view.mayThinLeaves(solid.extent),
+                                    .thinsLeaves = view.mayThinLeaves(solid.extent, solid.leafClumps),
                                     .lamps = static_cast<int>(lampRows.size() / 2)});
     program.set("uColor", solid.color);
     if (!lampRows.empty()) program.set("uLamps", lampRows);

@@ -14,6 +14,18 @@ constexpr float opaqueFogDepth = 2.2f;
 constexpr float thickestFogBandDegrees = 10;
 constexpr float smallestShareOfView = 0.007f;
 
+bool overlap(const Extent& one, const Extent& other) {
+    return glm::all(glm::lessThanEqual(one.low, other.high)) && glm::all(glm::lessThanEqual(other.low, one.high));
+}
+
+Extent around(Extent extent, float margin) {
+    return {extent.low - margin, extent.high + margin};
+}
+
+Extent within(const Extent& extent, const Extent& bounds) {
+    return {glm::max(extent.low, bounds.low), glm::min(extent.high, bounds.high)};
+}
+
 }  // namespace
 
 View View::through(const Camera& camera) {
@@ -52,18 +64,27 @@ float View::sightLimit() const {
     return fogShare() == 1 && air().y > 0 ? opaqueFogDepth / air().y : std::numeric_limits<float>::max();
 }
 
-bool View::mayThinLeaves(const Extent& extent) const {
-    if (!keepsInSight) return false;
+bool View::mayThinLeaves(const Extent& extent, std::span<const Extent> clumps) const {
+    if (!keepsInSight || clumps.empty()) return false;
     // Points of the line of sight a tenth of the band apart, each with the band's reach there, which narrows towards
-    // the point kept in sight. A leaf further from every point is drawn whole.
+    // the point kept in sight. A leaf further from every point, or out of view where it is near one, is drawn whole.
     constexpr float spacing = shaders::leavesThinWithin / 10;
+    constexpr float widest = shaders::leavesThinWithin * shaders::leavesWholeBeyondShare + spacing;
+    const Extent band = around(Extent{glm::min(eye, *keepsInSight), glm::max(eye, *keepsInSight)}, widest);
+    if (!overlap(extent, band)) return false;
+    const Frustum seen = frustum();
     const Vec3 along = *keepsInSight - eye;
     const int steps = 1 + static_cast<int>(length(along) / spacing);
-    for (int step = 0; step <= steps; ++step) {
-        const float share = static_cast<float>(step) / static_cast<float>(steps);
-        const float narrowing = 1 - (1 - shaders::leavesThinAtSightShare) * share;
-        const float reach = shaders::leavesThinWithin * narrowing * shaders::leavesWholeBeyondShare + spacing;
-        if (extent.distanceTo(eye + along * share) <= reach) return true;
+    for (const Extent& clump : clumps) {
+        if (!overlap(clump, band) || !seen.touches(clump)) continue;
+        for (int step = 0; step <= steps; ++step) {
+            const float share = static_cast<float>(step) / static_cast<float>(steps);
+            const float narrowing = 1 - (1 - shaders::leavesThinAtSightShare) * share;
+            const float reach = shaders::leavesThinWithin * narrowing * shaders::leavesWholeBeyondShare + spacing;
+            const Vec3 point = eye + along * share;
+            if (clump.distanceTo(point) <= reach && seen.touches(within(clump, around(Extent{point, point}, reach))))
+                return true;
+        }
     }
     return false;
 }

@@ -36,8 +36,8 @@ struct View {
     float fogBandDegrees() const;
     /// Nothing further off can be told from the background.
     float sightLimit() const;
-    /// Whether leaves within the extent may have to thin out.
-    bool mayThinLeaves(const Extent& extent) const;
+    /// Whether leaves in any of these clumps, all within the extent, may have to thin out.
+    bool mayThinLeaves(const Extent& extent, std::span<const Extent> clumps) const;
 };
 
 }  // namespace zel
