@@ -41,7 +41,7 @@ struct MeshVertex {
     Rgba8 color{255};
     std::uint8_t glow = 0;    ///< 255 ignores the light.
     std::uint8_t bone = 0;    ///< 0 is the object itself, and the model's bones count from 1.
-    std::uint8_t leaves = 0;  ///< 255 for foliage, which thins out in front of a camera that keeps something in sight.
+    std::uint8_t leaves = 0;  ///< 255 for foliage, which scenery draws apart to thin it before a camera that follows.
 };
 
 struct PointLight {

@@ -109,7 +109,6 @@ MeshBuffer::MeshBuffer(std::span<const MeshVertex> vertices, std::span<const std
     attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
     attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, glow));
-    attribute(4, 1, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, leaves));
     glBindVertexArray(0);
 }
 

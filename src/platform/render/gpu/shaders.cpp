@@ -48,12 +48,9 @@ flat out vec4 vLampColors[LAMPS];
 out vec2 vColorMap;
 #endif
 #if THINS_LEAVES
-// Only here, so that no other shader fetches it.
-layout(location = 4) in float aLeaves;
-// The point kept in sight, from the eye, and 1 / its distance squared.
+// Only chunks of leaves take this. The point kept in sight, from the eye, and 1 / its distance squared.
 uniform vec4 uSightLine;
 flat out vec4 vSightLine;
-out float vLeaves;
 #endif
 #endif
 
@@ -140,7 +137,6 @@ void main() {
 #endif
 #if THINS_LEAVES
     vSightLine = uSightLine;
-    vLeaves = aLeaves;
 #endif
 #endif
 }
@@ -166,21 +162,18 @@ uniform sampler2D uColorMap;
 #endif
 #if THINS_LEAVES
 flat in vec4 vSightLine;
-in float vLeaves;
 #endif
 out vec4 oColor;
 
 void main() {
 #if THINS_LEAVES
     // Leaves near the line from the eye to the point kept in sight are left out in a dither that thickens outwards.
-    if (vLeaves > 0.5) {
-        float along = dot(vFromEye, vSightLine.xyz) * vSightLine.w;
-        vec3 across = vFromEye - vSightLine.xyz * clamp(along, 0.0, 1.0);
-        float reach = LEAVES_THIN_WITHIN * (1.0 - (1.0 - LEAVES_THIN_AT_SIGHT) * clamp(along, 0.0, 1.0));
-        float thinning = (WHOLE_BEYOND2 - dot(across, across) / (reach * reach)) / (WHOLE_BEYOND2 - 1.0);
-        float dither = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-        if (along < 1.0 && thinning > dither) discard;
-    }
+    float along = dot(vFromEye, vSightLine.xyz) * vSightLine.w;
+    vec3 across = vFromEye - vSightLine.xyz * clamp(along, 0.0, 1.0);
+    float reach = LEAVES_THIN_WITHIN * (1.0 - (1.0 - LEAVES_THIN_AT_SIGHT) * clamp(along, 0.0, 1.0));
+    float thinning = (WHOLE_BEYOND2 - dot(across, across) / (reach * reach)) / (WHOLE_BEYOND2 - 1.0);
+    float dither = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    if (along < 1.0 && thinning > dither) discard;
 #endif
     vec3 color = vShaded.rgb;
     float unshaded = 1.0;
