@@ -118,29 +118,38 @@ TEST(Drawing, LeavesTakeTheShaderThatThinsThemOnlyWhereTheLineOfSightPassesByInV
     run.load(R"(objects:
       - {name: Eye, tag: MainCamera, at: [0, 1.5, -4], Camera: {fieldOfView: 60}})");
     Camera& camera = run.component<Camera>("Eye");
-    const auto clumpAt = [](Vec3 centre) { return Extent{centre - 0.5f, centre + 0.5f}; };
+    const auto clumpOf = [](std::vector<Vec3> centres) {
+        LeafClump clump;
+        for (const Vec3& centre : centres) clump.leaves.push_back({centre - 0.5f, centre + 0.5f});
+        for (const Extent& leaf : clump.leaves) clump.extent.include(leaf);
+        return clump;
+    };
+    const Vec3 behind{0, 1.5f, -5.5f};
+    const Vec3 beside{2, 1.5f, -4};
     const struct {
         const char* where;
-        Vec3 centre;
+        std::vector<Vec3> leaves;
         bool thins;
     } cases[] = {
-        {"on the line of sight", {0.3f, 1.8f, -2}, true},
-        {"beside the player's eyes", {1, 1.5f, 0}, true},
-        {"at the camera's side, out of view", {2, 1.5f, -4}, false},
-        {"behind the camera", {0, 1.5f, -5.5f}, false},
-        {"well beside the line", {4, 1.5f, -2}, false},
-        {"beyond the player", {0, 1.5f, 3}, false},
+        {"on the line of sight", {{0.3f, 1.8f, -2}}, true},
+        {"beside the player's eyes", {{1, 1.5f, 0}}, true},
+        {"at the camera's side, out of view", {beside}, false},
+        {"behind the camera", {behind}, false},
+        {"behind and beside, a clump round the camera", {behind, beside}, false},
+        {"well beside the line", {{4, 1.5f, -2}}, false},
+        {"beyond the player", {{0, 1.5f, 3}}, false},
     };
     camera.keepsInSight = Vec3{0, 1.5f, 0};
     const View view = View::through(camera);
     Extent all;
-    for (const auto& clump : cases) all.include(clumpAt(clump.centre));
+    for (const auto& clump : cases) all.include(clumpOf(clump.leaves).extent);
     for (const auto& clump : cases) {
-        const Extent leaves[] = {clumpAt(clump.centre)};
-        EXPECT_EQ(view.mayThinLeaves(all, leaves), clump.thins) << clump.where;
+        const LeafClump clumps[] = {clumpOf(clump.leaves)};
+        EXPECT_EQ(view.mayThinLeaves(all, clumps), clump.thins) << clump.where;
     }
-    const Extent elsewhere[] = {clumpAt({0, 1.5f, -2})};
-    EXPECT_FALSE(view.mayThinLeaves(clumpAt({20, 1.5f, 20}), elsewhere)) << "a chunk out of reach is not looked into";
+    const LeafClump elsewhere[] = {clumpOf({{0, 1.5f, -2}})};
+    EXPECT_FALSE(view.mayThinLeaves(clumpOf({{20, 1.5f, 20}}).extent, elsewhere))
+        << "a chunk out of reach is not looked into";
     camera.keepsInSight.reset();
     EXPECT_FALSE(View::through(camera).mayThinLeaves(all, elsewhere)) << "a camera that follows nobody thins nothing";
 }

@@ -15,16 +15,18 @@ Extent extentOf(const std::vector<MeshVertex>& vertices, std::span<const std::ui
     return extent;
 }
 
-std::vector<Extent> clumpsOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> indices) {
-    std::map<std::tuple<int, int, int>, Extent> clumps;
+std::vector<LeafClump> clumpsOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> indices) {
+    std::map<std::tuple<int, int, int>, LeafClump> clumps;
     for (std::size_t first = 0; first < indices.size(); first += 3) {
         const Extent triangle = extentOf(vertices, indices.subspan(first, 3));
         const glm::ivec3 cell = glm::floor(triangle.centre() / leafClumpMetres);
-        clumps[{cell.x, cell.y, cell.z}].include(triangle);
+        LeafClump& clump = clumps[{cell.x, cell.y, cell.z}];
+        clump.extent.include(triangle);
+        clump.leaves.push_back(triangle);
     }
-    std::vector<Extent> extents;
-    for (const auto& [cell, extent] : clumps) extents.push_back(extent);
-    return extents;
+    std::vector<LeafClump> list;
+    for (auto& [cell, clump] : clumps) list.push_back(std::move(clump));
+    return list;
 }
 
 }  // namespace

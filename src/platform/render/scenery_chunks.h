@@ -4,6 +4,13 @@
 
 namespace zel {
 
+/// Leaves within a few metres, and the extent of each of their triangles: a chunk's extent is too coarse to tell
+/// whether a camera's line of sight passes through them.
+struct LeafClump {
+    Extent extent;
+    std::vector<Extent> leaves;
+};
+
 /// A mesh whose triangles are ordered so that each chunk is one run of indices.
 struct SceneryChunks {
     struct Chunk {
@@ -11,9 +18,7 @@ struct SceneryChunks {
         int firstIndex = 0;
         int indexCount = 0;
         bool isTranslucent = false;
-        /// For a chunk of leaves, where they clump: a chunk's extent is too coarse to tell whether a camera's
-        /// line of sight passes through them.
-        std::vector<Extent> leafClumps;
+        std::vector<LeafClump> leafClumps;  ///< Only in a chunk of leaves, which holds nothing else.
     };
 
     explicit SceneryChunks(const Mesh& whole);

@@ -2,6 +2,7 @@
 
 #include "platform/render/gpu/gl.h"
 #include "platform/render/scenery.h"
+#include "platform/render/scenery_chunks.h"
 
 namespace zel {
 
@@ -15,7 +16,7 @@ struct Solid {
     int layer = 0;
     bool isTranslucent = false;
     bool castsShadow = false;
-    std::span<const Extent> leafClumps;  ///< As the scenery chunk's.
+    std::span<const LeafClump> leafClumps;  ///< As the scenery chunk's.
 
     const Scenery* scenery = nullptr;
     const gl::Texture* colorMap = nullptr;

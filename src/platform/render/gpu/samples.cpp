@@ -10,7 +10,7 @@ Samples::Samples() : mesh(std::array<MeshVertex, 1>{}, std::array<std::uint32_t,
 }
 
 DrawList Samples::litBy(int lampCount) const {
-    const Solid any{.mesh = &mesh, .indexCount = 3, .extent = leafClump, .castsShadow = true};
+    const Solid any{.mesh = &mesh, .indexCount = 3, .extent = leafClump.extent, .castsShadow = true};
     DrawList list{.lamps = std::vector<PointLight>(lampCount)};
     const auto addScenery = [&]() -> Solid& {
         Solid& solid = list.solids.emplace_back(any);

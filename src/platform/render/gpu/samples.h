@@ -19,7 +19,7 @@ private:
     Scenery backdrop;
     Model body;
     Model fireball;
-    Extent leafClump{Vec3{-1}, Vec3{1}};  ///< Where the sample view would thin leaves.
+    LeafClump leafClump{{Vec3{-1}, Vec3{1}}, {{Vec3{-1}, Vec3{1}}}};  ///< Where the sample view would thin leaves.
 };
 
 }  // namespace zel

@@ -64,7 +64,7 @@ float View::sightLimit() const {
     return fogShare() == 1 && air().y > 0 ? opaqueFogDepth / air().y : std::numeric_limits<float>::max();
 }
 
-bool View::mayThinLeaves(const Extent& extent, std::span<const Extent> clumps) const {
+bool View::mayThinLeaves(const Extent& extent, std::span<const LeafClump> clumps) const {
     if (!keepsInSight || clumps.empty()) return false;
     // Points of the line of sight a tenth of the band apart, each with the band's reach there, which narrows towards
     // the point kept in sight. A leaf further from every point, or out of view where it is near one, is drawn whole.
@@ -75,18 +75,21 @@ bool View::mayThinLeaves(const Extent& extent, std::span<const Extent> clumps) c
     const Frustum seen = frustum();
     const Vec3 along = *keepsInSight - eye;
     const int steps = 1 + static_cast<int>(length(along) / spacing);
-    for (const Extent& clump : clumps) {
-        if (!overlap(clump, band) || !seen.touches(clump)) continue;
+    const auto mayThin = [&](const Extent& leaves) {
+        if (!overlap(leaves, band) || !seen.touches(leaves)) return false;
         for (int step = 0; step <= steps; ++step) {
             const float share = static_cast<float>(step) / static_cast<float>(steps);
             const float narrowing = 1 - (1 - shaders::leavesThinAtSightShare) * share;
             const float reach = shaders::leavesThinWithin * narrowing * shaders::leavesWholeBeyondShare + spacing;
             const Vec3 point = eye + along * share;
-            if (clump.distanceTo(point) <= reach && seen.touches(within(clump, around(Extent{point, point}, reach))))
+            if (leaves.distanceTo(point) <= reach && seen.touches(within(leaves, around(Extent{point, point}, reach))))
                 return true;
         }
-    }
-    return false;
+        return false;
+    };
+    return std::ranges::any_of(clumps, [&](const LeafClump& clump) {
+        return mayThin(clump.extent) && std::ranges::any_of(clump.leaves, mayThin);
+    });
 }
 
 }  // namespace zel

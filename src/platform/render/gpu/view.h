@@ -3,6 +3,7 @@
 #include "platform/render.h"
 #include "platform/render/environment.h"
 #include "platform/render/frustum.h"
+#include "platform/render/scenery_chunks.h"
 
 namespace zel {
 
@@ -37,7 +38,7 @@ struct View {
     /// Nothing further off can be told from the background.
     float sightLimit() const;
     /// Whether leaves in any of these clumps, all within the extent, may have to thin out.
-    bool mayThinLeaves(const Extent& extent, std::span<const Extent> clumps) const;
+    bool mayThinLeaves(const Extent& extent, std::span<const LeafClump> clumps) const;
 };
 
 }  // namespace zel
