@@ -87,6 +87,31 @@ TEST(Camera, ClosesInOnlyWhileThePlayerIsHiddenAndThenKeepsStill) {
     EXPECT_LT(distance(resting, camera.position()), 0.1f);
 }
 
+TEST(Camera, TheBodyStaysWholeOverTheShoulderAndFadesOnlyWhenAWallPressesTheCameraToIt) {
+    const auto lowestAlpha = [](Yard& game) {
+        float lowest = 1;
+        for (const Ref<Model>& model : game.player().object().getAllBelow<Model>())
+            lowest = std::min(lowest, model->value("_Alpha").value_or(1));
+        return lowest;
+    };
+    {
+        Yard aiming(guns::pistol);
+        KeyControls::isHardwareKeysEnabled = true;
+        GameDataScript::gunSetting.isOn = HardControllerScript::isKeyForShooting = true;
+        for (int frame = 0; frame < 90; ++frame) {
+            aiming.script("frames 1");
+            aiming.player().ControlByGamePad({}, {0, frame < 15 ? 1.0f : -1.0f});
+            ASSERT_EQ(lowestAlpha(aiming), 1) << "aiming, frame " << frame;
+        }
+        ASSERT_TRUE(aiming.player().isManualAiming);
+    }
+    Yard pressed;
+    EXPECT_EQ(lowestAlpha(pressed), 1);
+    pressed.spawn("{name: Wall, layer: 8, at: [0, 2, -0.8], BoxCollider: {size: [4, 4, 0.4]}}");
+    pressed.script("wait 1");
+    EXPECT_LT(lowestAlpha(pressed), 0.5f);
+}
+
 TEST(GamePad, MovesAlongTheViewAndAimsFasterAtTheRim) {
     Yard game(guns::pistol);
     KeyControls::isHardwareKeysEnabled = true;

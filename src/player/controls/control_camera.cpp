@@ -23,8 +23,9 @@ constexpr float crampedArm = 2.6f;
 constexpr float highestLift = 0.55f;
 /// The camera never comes nearer the eyes than this, where it would show the inside of the head.
 constexpr float eyesClearance = 0.4f;
-/// Nearer the eyes than this the body fades, so that it does not fill the view.
-constexpr float bodySize = 1.5f;
+/// Nearer the eyes than this the body fades, so that it does not fill the view. Aiming over the shoulder keeps further
+/// off than this, so that the body stays whole there.
+constexpr float bodySize = 1.2f;
 /// Within this the head would fill much of the view, even faint, so it is gone.
 constexpr float bodyGoneWithin = 0.7f;
 
