@@ -7,6 +7,8 @@ namespace zel {
 namespace {
 
 constexpr float chunkMetres = 12;
+/// Smaller than the rest: leaves out of view cost more to draw than one more draw call, and a chunk thins as a whole.
+constexpr float leafChunkMetres = 6;
 constexpr float leafClumpMetres = 3;
 
 Extent extentOf(const std::vector<MeshVertex>& vertices, std::span<const std::uint32_t> corners) {
@@ -40,8 +42,9 @@ SceneryChunks::SceneryChunks(const Mesh& whole) : mesh{whole.vertices, {}, whole
         const std::span corners = std::span(whole.indices).subspan(first, 3);
         const Extent triangle = extentOf(whole.vertices, corners);
         const bool isLarge = std::max(triangle.size().x, triangle.size().z) > chunkMetres * 1.5f;
-        const glm::ivec3 cell = glm::floor(triangle.centre() / (isLarge ? chunkMetres * 8 : chunkMetres));
         const MeshVertex& leading = whole.vertices[corners[0]];
+        const float cellMetres = isLarge ? chunkMetres * 8 : leading.leaves != 0 ? leafChunkMetres : chunkMetres;
+        const glm::ivec3 cell = glm::floor(triangle.centre() / cellMetres);
         auto& indices = cells[{leading.color.a < 255, leading.leaves != 0, isLarge, cell.x, cell.z}];
         indices.insert(indices.end(), corners.begin(), corners.end());
     }
